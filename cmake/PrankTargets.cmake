@@ -1,0 +1,37 @@
+# Shared settings for the project's own targets: warnings, sanitizers, one library per folder.
+
+set(PRANK_WARNINGS
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+
+function(prank_apply_settings target)
+  target_compile_options(${target} PRIVATE ${PRANK_WARNINGS})
+  if(PRANK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(PRANK_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# prank_library(name folder DEPS ...): every .cpp in the folder, headers included as "folder/File.h".
+function(prank_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  prank_apply_settings(${name})
+endfunction()
+
+# prank_test_suite(name folder LIBS ...): one GoogleTest program for the tests of a folder.
+function(prank_test_suite name folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} prank_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  prank_apply_settings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRANK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
