@@ -51,7 +51,8 @@ class SubscriberList {
 
   std::size_t Count() const {
     std::size_t n = 0;
-    for (const auto& e : entries_) n += e->live ? 1 : 0;
+    for (const auto& e : entries_)
+      if (e->live) ++n;
     return n;
   }
 

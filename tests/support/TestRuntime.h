@@ -14,7 +14,8 @@ namespace testing_support {
 class RuntimeFixture : public ::testing::Test {
  protected:
   RuntimeFixture() { ServiceLocator::ResetForNewProcess(); }
-  ~RuntimeFixture() override {
+  // The runtime goes before the derived fixture's members, which its objects may still write to.
+  void TearDown() override {
     runtime.reset();
     ServiceLocator::ResetForNewProcess();
   }
