@@ -16,10 +16,14 @@ function(prank_apply_settings target)
   endif()
 endfunction()
 
-# prank_library(name folder DEPS ...): every .cpp in the folder, headers included as "folder/File.h".
+# prank_library(name folder [EXCLUDE files...] DEPS ...): every .cpp in the folder but the excluded
+# ones; headers are included as "folder/File.h".
 function(prank_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

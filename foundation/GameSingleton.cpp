@@ -1,0 +1,90 @@
+#include "foundation/GameSingleton.h"
+
+#include "foundation/DLog.h"
+#include "foundation/GameConstants.h"
+#include "foundation/ServiceLocator.h"
+#include "platform/Application.h"
+#include "platform/EngineLog.h"
+#include "platform/MessageHub.h"
+
+namespace {
+GameSingleton::BridgeFactory& Factory() {
+  static GameSingleton::BridgeFactory factory;
+  return factory;
+}
+}  // namespace
+
+void GameSingleton::SetBridgeFactory(BridgeFactory factory) { Factory() = std::move(factory); }
+
+void GameSingleton::OnCreated() {
+  PersistentSingleton::OnCreated();
+  if (!IsTheInstance()) return;  // a duplicate only destroys its own object
+
+  DLog::enableLogInfo = GameConstants::SHOW_LOG;
+  DLog::enableLogWarning = GameConstants::SHOW_LOG;
+  DLog::enableLogError = GameConstants::SHOW_LOG;
+  platform::EngineLog::Info("Hahahha InitServices 11111111");
+
+  if (Factory()) nativeBridge = Factory()();
+
+  // Each service is built just before its registration, so its constructor can resolve the earlier ones.
+  auto& registry = ServiceLocator::Instance();
+  registry.Register<platform::MessageHub>(std::make_shared<platform::MessageHub>());
+
+  platform::EngineLog::Info("Hahahha InitServices");
+
+  _screenSizeCache = {platform::Display::Width(), platform::Display::Height()};
+  _screenRatioCache = static_cast<float>(_screenSizeCache.first) / static_cast<float>(_screenSizeCache.second);
+}
+
+void GameSingleton::OnDestroyed() { PersistentSingleton::OnDestroyed(); }
+
+void GameSingleton::IsShowCollapsibleIntervalF() {
+  if (IsShowCollapsibleInterval) return;
+  collapsibleInterval = NativeBridge().GetRemoteConfigIntValue("collaps_interval");
+  _coroutineHandle = platform::SequenceScheduler::Global().Run(DelayCollapsibleInterval(collapsibleInterval));
+}
+
+void GameSingleton::ResetCollapsibleInterval() {
+  IsShowCollapsibleInterval = true;
+  auto& scheduler = platform::SequenceScheduler::Global();
+  scheduler.Kill(_coroutineHandle);
+  _coroutineHandle = scheduler.Run(DelayCollapsibleInterval(collapsibleInterval));
+}
+
+platform::Sequence GameSingleton::DelayCollapsibleInterval(int time) {
+  co_yield static_cast<double>(static_cast<float>(time));
+  IsShowCollapsibleInterval = false;
+}
+
+void GameSingleton::AddAdsNativeView(AdsNativeView* adsNativeView) {
+  StackOfAdsNativeViews.push(adsNativeView);
+  // Deactivate every slot in the stack, the new one included; then the top comes back alone.
+  auto copy = StackOfAdsNativeViews;
+  while (!copy.empty()) {
+    if (AdsNativeView* view = copy.top().Get()) view->Object().SetActive(false);
+    copy.pop();
+  }
+  ActiveNativeViewTop();
+}
+
+void GameSingleton::ActiveNativeViewTop() {
+  AdsNativeView* top = StackOfAdsNativeViews.top().Get();
+  if (top == nullptr) return;
+  top->Object().SetActive(true);
+  top->Init();
+  top->SetActive(true);
+  top->TryToShowAds();
+}
+
+void GameSingleton::RemoveAdsNativeView() {
+  if (StackOfAdsNativeViews.empty()) return;
+  AdsNativeView* top = StackOfAdsNativeViews.top().Get();
+  StackOfAdsNativeViews.pop();
+  if (top != nullptr) top->Object().SetActive(false);
+  if (!StackOfAdsNativeViews.empty()) ActiveNativeViewTop();
+}
+
+void GameSingleton::CleanNativeAdsStack() {
+  while (!StackOfAdsNativeViews.empty()) StackOfAdsNativeViews.pop();
+}

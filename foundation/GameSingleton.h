@@ -1,0 +1,58 @@
+// The composition root: created with the start scene, it builds the bridge and every service in one
+// fixed order and holds what the screens share (bridge, scheduler instance, screen size, the
+// collapsible-banner cool-down and the stack of native advertisement views).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stack>
+#include <utility>
+
+#include "ads/AdsNativeView.h"
+#include "bridge/ITavroBridge.h"
+#include "foundation/PersistentSingleton.h"
+#include "platform/SequenceScheduler.h"
+
+class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
+ public:
+  using BridgeFactory = std::function<std::unique_ptr<TavroSdk::ITavroBridge>()>;
+
+  // Makes the root's bridge at creation. The player picks the desktop or the Android bridge here.
+  static void SetBridgeFactory(BridgeFactory factory);
+
+  // Scene data: the scheduler instance the start scene provides; set before creation.
+  void AssignSceneData(platform::SequenceScheduler* timingInstance) { timing = timingInstance; }
+
+  TavroSdk::ITavroBridge& NativeBridge() const { return *nativeBridge; }
+  platform::SequenceScheduler* GameTiming() const { return timing; }
+  int ScreenWidth() const { return _screenSizeCache.first; }
+  int ScreenHeight() const { return _screenSizeCache.second; }
+  float ScreenRatio() const { return _screenRatioCache; }
+
+  // Starts the collapsible-banner cool-down unless it runs already (reads "collaps_interval").
+  void IsShowCollapsibleIntervalF();
+  // Restarts the cool-down with the remembered length.
+  void ResetCollapsibleInterval();
+
+  void AddAdsNativeView(AdsNativeView* adsNativeView);
+  void RemoveAdsNativeView();
+  void CleanNativeAdsStack();
+
+  bool IsShowCollapsibleInterval = false;
+  std::stack<platform::Ref<AdsNativeView>> StackOfAdsNativeViews;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  platform::Sequence DelayCollapsibleInterval(int time);
+  void ActiveNativeViewTop();
+
+  platform::SequenceScheduler* timing = nullptr;
+  std::unique_ptr<TavroSdk::ITavroBridge> nativeBridge;
+  std::pair<int, int> _screenSizeCache{0, 0};
+  float _screenRatioCache = 0;
+  int collapsibleInterval = 0;
+  platform::SequenceHandle _coroutineHandle;
+};

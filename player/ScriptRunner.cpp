@@ -1,0 +1,103 @@
+#include "player/ScriptRunner.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "platform/Runtime.h"
+
+namespace player {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  while (!(s = Trim(s)).empty()) {
+    const auto end = s.find_first_of(" \t");
+    words.push_back(s.substr(0, end));
+    s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+  }
+  return words;
+}
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+  Number value{};
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
+  trace_.Line("error", message);
+  return Outcome::Failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
+  const auto hash = line.find('#');
+  if (hash != std::string_view::npos) line = line.substr(0, hash);
+  const auto words = Words(line);
+  if (words.empty()) return Outcome::Continue;
+  const std::string_view command = words[0];
+
+  if (command == "frames") {
+    const auto count = words.size() == 2 ? Parse<long long>(words[1]) : std::nullopt;
+    if (!count || *count < 0) return Fail("frames needs a count of frames: " + std::string(line));
+    StepFrames(*count);
+    return Outcome::Continue;
+  }
+  if (command == "wait") {
+    const auto seconds = words.size() == 2 ? Parse<double>(words[1]) : std::nullopt;
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
+      return Fail("wait needs a number of seconds: " + std::string(line));
+    StepSeconds(*seconds);
+    return Outcome::Continue;
+  }
+  if (command == "quit") {
+    if (words.size() != 1) return Fail("quit takes nothing: " + std::string(line));
+    return Outcome::Quit;
+  }
+  return Fail("unknown command: " + std::string(Trim(line)));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunAll(std::istream& in, std::ostream* prompt) {
+  std::string line;
+  for (;;) {
+    if (prompt != nullptr) *prompt << "> " << std::flush;
+    if (!std::getline(in, line)) return Outcome::Continue;
+    const Outcome outcome = RunLine(line);
+    trace_.Flush();
+    if (outcome != Outcome::Continue) return outcome;
+  }
+}
+
+void ScriptRunner::StepFrames(long long count) {
+  auto& runtime = platform::Runtime::Current();
+  auto next = std::chrono::steady_clock::now();
+  for (long long i = 0; i < count; ++i) {
+    if (pacing_.realtime) {
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(runtime.DeltaTime()));
+      std::this_thread::sleep_until(next);
+    }
+    runtime.StepFrame();
+  }
+}
+
+void ScriptRunner::StepSeconds(double seconds) {
+  auto& runtime = platform::Runtime::Current();
+  const double until = runtime.Now() + seconds;
+  while (runtime.Now() + 1e-9 < until) StepFrames(1);
+}
+
+}  // namespace player

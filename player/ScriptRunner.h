@@ -1,0 +1,37 @@
+// Runs player commands, one per line ("#" starts a comment), against the running app.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "player/Trace.h"
+
+namespace player {
+
+struct Pacing {
+  bool realtime = false;  // sleep so that frames follow the wall clock
+};
+
+class ScriptRunner {
+ public:
+  enum class Outcome { Continue, Quit, Failed };
+
+  ScriptRunner(Trace& trace, Pacing pacing) : trace_(trace), pacing_(pacing) {}
+
+  // One command line. A failure has already been written to the trace as an error line.
+  Outcome RunLine(std::string_view line);
+  // Every line until the end, `quit` or a failure; `prompt`, if set, is written before each line.
+  Outcome RunAll(std::istream& in, std::ostream* prompt = nullptr);
+
+ private:
+  Outcome Fail(const std::string& message);
+  void StepFrames(long long count);
+  void StepSeconds(double seconds);
+
+  Trace& trace_;
+  Pacing pacing_;
+};
+
+}  // namespace player

@@ -1,0 +1,11 @@
+// The start scene of the app: what the engine loads first.
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace player {
+
+// The root object with the composition root and the scheduler instance it is given as scene data.
+void BuildStartScene(platform::Scene& scene);
+
+}  // namespace player

@@ -1,0 +1,11 @@
+// The desktop player's entry point.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "player/DesktopPlayer.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  return player::RunPlayer(args, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeBridge.h"
+#include "TestRuntime.h"
+#include "foundation/DLog.h"
+#include "foundation/GameSingleton.h"
+#include "platform/MessageHub.h"
+
+using testing_support::FakeBridge;
+
+namespace {
+
+class RecordingNativeView : public AdsNativeView {
+ public:
+  RecordingNativeView(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+  void Init() override { Note("Init"); }
+  void SetActive(bool isActive) override { Note(isActive ? "SetActive(true)" : "SetActive(false)"); }
+  bool TryToShowAds() override {
+    Note("TryToShowAds");
+    return true;
+  }
+
+ protected:
+  void OnEnabled() override { Note("object on"); }
+  void OnDisabled() override { Note("object off"); }
+
+ private:
+  void Note(const std::string& what) { journal_->push_back(tag_ + " " + what); }
+  std::vector<std::string>* journal_;
+  std::string tag_;
+};
+
+class GameSingletonTest : public testing_support::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    GameSingleton::SetBridgeFactory([this] {
+      auto bridge = std::make_unique<FakeBridge>();
+      bridge_ = bridge.get();
+      return bridge;
+    });
+  }
+  void TearDown() override {
+    RuntimeFixture::TearDown();
+    GameSingleton::SetBridgeFactory(nullptr);
+    DLog::enableLogInfo = DLog::enableLogWarning = DLog::enableLogError = true;
+  }
+
+  GameSingleton& MakeRoot() {
+    auto& object = Rt().GetScene().Instantiate([](platform::SceneObject& root) {
+      auto& timing = root.AddComponent<platform::SequenceScheduler>();
+      root.AddComponent<GameSingleton>().AssignSceneData(&timing);
+    });
+    return *object.GetComponent<GameSingleton>();
+  }
+
+  FakeBridge* bridge_ = nullptr;
+};
+
+TEST_F(GameSingletonTest, CreationLogsRegistersAndCachesTheScreen) {
+  DLog::enableLogInfo = false;
+  GameSingleton& root = MakeRoot();
+  EXPECT_EQ(log.Tagged(), (std::vector<std::string>{"log Hahahha InitServices 11111111", "log Hahahha InitServices"}));
+  EXPECT_TRUE(DLog::enableLogInfo) << "switches follow SHOW_LOG";
+  EXPECT_NE(bridge_, nullptr);
+  EXPECT_EQ(&root.NativeBridge(), bridge_);
+  EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<platform::MessageHub>());
+  EXPECT_NE(root.GameTiming(), nullptr);
+  EXPECT_EQ(&GameSingleton::Instance(), &root);
+  EXPECT_TRUE(root.Object().IsKeptAcrossScenes());
+
+  EXPECT_EQ(root.ScreenWidth(), 1080);
+  EXPECT_EQ(root.ScreenHeight(), 2340);
+  EXPECT_EQ(root.ScreenRatio(), 1080.0f / 2340.0f);
+  Rt().SetScreenSize(2340, 1080);  // a later rotation does not refresh the cache
+  EXPECT_EQ(root.ScreenRatio(), 1080.0f / 2340.0f);
+}
+
+TEST_F(GameSingletonTest, DuplicateRootOnlyDestroysItsOwnObject) {
+  GameSingleton& first = MakeRoot();
+  FakeBridge* firstBridge = bridge_;
+  log.Clear();
+  bridge_ = nullptr;
+  platform::Ref<platform::SceneObject> duplicate = &Rt().GetScene().CreateObject("dup");
+  duplicate->AddComponent<GameSingleton>();
+  EXPECT_TRUE(log.Lines().empty()) << "a duplicate logs nothing and builds nothing";
+  EXPECT_EQ(bridge_, nullptr);
+  EXPECT_TRUE(duplicate) << "destroyed at the end of the frame";
+  Frames(1);
+  EXPECT_FALSE(duplicate);
+  EXPECT_EQ(&GameSingleton::Instance(), &first);
+  EXPECT_EQ(&first.NativeBridge(), firstBridge);
+}
+
+TEST_F(GameSingletonTest, CollapsibleCoolDown) {
+  GameSingleton& root = MakeRoot();
+  bridge_->remoteInts["collaps_interval"] = 2;
+
+  // Reset before any start: length 0, set now and cleared at the next update.
+  root.ResetCollapsibleInterval();
+  EXPECT_TRUE(root.IsShowCollapsibleInterval);
+  Frames(1);
+  EXPECT_FALSE(root.IsShowCollapsibleInterval);
+
+  root.IsShowCollapsibleIntervalF();
+  EXPECT_EQ(bridge_->reads, (std::vector<std::string>{"collaps_interval"}));
+  EXPECT_FALSE(root.IsShowCollapsibleInterval) << "the placement service sets the flag, not this call";
+  root.IsShowCollapsibleInterval = true;
+  root.IsShowCollapsibleIntervalF();  // running: reads nothing, starts nothing
+  EXPECT_EQ(bridge_->reads.size(), 1u);
+  Frames(59);  // started in frame 1 at t=1/30: ends at the first update at or after 2 s later
+  EXPECT_TRUE(root.IsShowCollapsibleInterval);
+  Frames(1);
+  EXPECT_FALSE(root.IsShowCollapsibleInterval);
+
+  // Reset restarts with the remembered length and does not read the remote value again.
+  root.ResetCollapsibleInterval();
+  Frames(59);
+  EXPECT_TRUE(root.IsShowCollapsibleInterval);
+  Frames(1);
+  EXPECT_FALSE(root.IsShowCollapsibleInterval);
+  EXPECT_EQ(bridge_->reads.size(), 1u);
+}
+
+TEST_F(GameSingletonTest, NativeViewStackKeepsOnlyTheTopActive) {
+  GameSingleton& root = MakeRoot();
+  std::vector<std::string> journal;
+  auto& scene = Rt().GetScene();
+  auto& a = scene.CreateObject("A").AddComponent<RecordingNativeView>(&journal, "A");
+  auto& b = scene.CreateObject("B").AddComponent<RecordingNativeView>(&journal, "B");
+  journal.clear();
+
+  root.AddAdsNativeView(&a);
+  root.AddAdsNativeView(&b);
+  EXPECT_FALSE(a.Object().ActiveSelf());
+  EXPECT_TRUE(b.Object().ActiveSelf());
+  journal.clear();
+
+  root.RemoveAdsNativeView();
+  EXPECT_EQ(journal, (std::vector<std::string>{"B object off", "A object on", "A Init", "A SetActive(true)",
+                                               "A TryToShowAds"}));
+  journal.clear();
+  root.RemoveAdsNativeView();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A object off"}));
+  EXPECT_TRUE(root.StackOfAdsNativeViews.empty());
+  journal.clear();
+  root.RemoveAdsNativeView();
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(GameSingletonTest, DestroyedViewUnderTheTopIsNotActivated) {
+  GameSingleton& root = MakeRoot();
+  std::vector<std::string> journal;
+  auto& scene = Rt().GetScene();
+  auto& a = scene.CreateObject("A").AddComponent<RecordingNativeView>(&journal, "A");
+  auto& b = scene.CreateObject("B").AddComponent<RecordingNativeView>(&journal, "B");
+  root.AddAdsNativeView(&a);
+  root.AddAdsNativeView(&b);
+  scene.Destroy(a.Object());
+  Frames(1);
+  journal.clear();
+  root.RemoveAdsNativeView();
+  EXPECT_EQ(journal, (std::vector<std::string>{"B object off"}));
+  EXPECT_FALSE(b.Object().ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/DesktopPlayer.h"
+
+namespace {
+
+struct PlayerRun {
+  int status;
+  std::vector<std::string> lines;
+};
+
+PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {}) {
+  std::vector<std::string> args{"prank-player", "--script", "-"};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  PlayerRun run{player::RunPlayer(args, in, out, err), {}};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  return run;
+}
+
+TEST(PlayerTest, StartSceneLogsTheRootsLinesInOrder) {
+  const PlayerRun run = Play("frames 3\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{"[f 0 t 0.000] log Hahahha InitServices 11111111",
+                                                 "[f 0 t 0.000] log Hahahha InitServices"}));
+}
+
+TEST(PlayerTest, BadLinesEndTheRunWithStatusTwo) {
+  struct Case {
+    const char* script;
+    const char* lastLine;
+  } cases[] = {
+      {"frames 2\nexplode\nframes 5\n", "[f 2 t 0.067] error unknown command: explode"},
+      {"frames x\n", "[f 0 t 0.000] error frames needs a count of frames: frames x"},
+      {"frames -1\n", "[f 0 t 0.000] error frames needs a count of frames: frames -1"},
+      {"wait soon\n", "[f 0 t 0.000] error wait needs a number of seconds: wait soon"},
+  };
+  for (const auto& c : cases) {
+    const PlayerRun run = Play(c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), c.lastLine) << c.script;
+  }
+}
+
+TEST(PlayerTest, WaitQuitCommentsAndTheScreenOption) {
+  const PlayerRun run = Play("# a comment\nwait 1   # thirty frames\nframes 1\nbogus\nquit\nbogus\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.lines.back(), "[f 31 t 1.033] error unknown command: bogus");
+  EXPECT_EQ(Play("wait 0.5\nquit\nbogus\n").status, 0) << "nothing runs after quit";
+  EXPECT_EQ(Play("", {"--screen", "wide"}).status, 2);
+}
+
+}  // namespace
