@@ -1,5 +1,7 @@
 #include "foundation/GameSingleton.h"
 
+#include "ads/AnalyticHelper.h"
+#include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
@@ -30,11 +32,14 @@ void GameSingleton::OnCreated() {
   // Each service is built just before its registration, so its constructor can resolve the earlier ones.
   auto& registry = ServiceLocator::Instance();
   registry.Register<platform::MessageHub>(std::make_shared<platform::MessageHub>());
+  registry.Register<IRandomService>(std::make_shared<CustomRandom>());
+  registry.Register<AnalyticHelper>(std::make_shared<AnalyticHelper>());
 
   platform::EngineLog::Info("Hahahha InitServices");
 
   _screenSizeCache = {platform::Display::Width(), platform::Display::Height()};
-  _screenRatioCache = static_cast<float>(_screenSizeCache.first) / static_cast<float>(_screenSizeCache.second);
+  _screenRatioCache =
+      static_cast<float>(_screenSizeCache.first) / static_cast<float>(_screenSizeCache.second);
 }
 
 void GameSingleton::OnDestroyed() { PersistentSingleton::OnDestroyed(); }

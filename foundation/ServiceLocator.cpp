@@ -18,5 +18,6 @@ void ServiceLocator::ThrowNotRegistered(const std::string& shortName) {
 }
 
 void ServiceLocator::ThrowNotConstructible(const std::string& shortName) {
-  throw std::logic_error(fmt::format("The service registered as '{0}' has no parameterless constructor.", shortName));
+  throw std::logic_error(
+      fmt::format("The service registered as '{0}' has no parameterless constructor.", shortName));
 }

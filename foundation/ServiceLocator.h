@@ -16,11 +16,13 @@ class ServiceLocator {
 
   // Stores the service under the key T (not the object's own class S), silently replacing an earlier entry.
   template <class T, class S>
-    requires std::derived_from<S, T> || std::same_as<S, T>
+  requires std::derived_from<S, T> || std::same_as<S, T>
   void Register(std::shared_ptr<S> service) {
     Entry entry{std::static_pointer_cast<T>(std::move(service)), nullptr};
     if constexpr (std::is_default_constructible_v<S>) {
-      entry.makeNew = [] { return std::static_pointer_cast<void>(std::static_pointer_cast<T>(std::make_shared<S>())); };
+      entry.makeNew = [] {
+        return std::static_pointer_cast<void>(std::static_pointer_cast<T>(std::make_shared<S>()));
+      };
     }
     _serviceCache[std::type_index(typeid(T))] = std::move(entry);
   }
@@ -33,7 +35,8 @@ class ServiceLocator {
   }
 
   // A new object of the class of the service registered under T, made with its parameterless constructor.
-  // Same failure as Resolve; a class without such a constructor throws std::logic_error. Nothing in the app calls it.
+  // Same failure as Resolve; a class without such a constructor throws std::logic_error. Nothing in the app
+  // calls it.
   template <class T>
   std::shared_ptr<T> CreateNewInstanceOfService() {
     const Entry& entry = Find<T>();

@@ -31,7 +31,9 @@ LogType Normalise(LogType type) {
 }  // namespace
 
 void EngineLog::Info(std::string_view text, const void* context) { Write(LogType::Log, text, context); }
-void EngineLog::Warning(std::string_view text, const void* context) { Write(LogType::Warning, text, context); }
+void EngineLog::Warning(std::string_view text, const void* context) {
+  Write(LogType::Warning, text, context);
+}
 void EngineLog::Error(std::string_view text, const void* context) { Write(LogType::Error, text, context); }
 
 void EngineLog::Write(LogType type, std::string_view text, const void* context) {

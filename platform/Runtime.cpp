@@ -55,9 +55,10 @@ void Runtime::AddPhaseWork(FramePhase phase, std::function<void()> work, int ord
 
 void Runtime::InsertPhaseWork(PhaseWork entry) {
   auto& list = phases_[static_cast<int>(entry.phase)];
-  const auto at = std::upper_bound(list.begin(), list.end(), entry, [](const PhaseWork& a, const PhaseWork& b) {
-    return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
-  });
+  const auto at =
+      std::upper_bound(list.begin(), list.end(), entry, [](const PhaseWork& a, const PhaseWork& b) {
+        return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
+      });
   list.insert(at, std::move(entry));
 }
 

@@ -37,7 +37,9 @@ struct SchedulerRegistry {
   }
 };
 
-bool HeapLater(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.order > b.order); }
+bool HeapLater(const auto& a, const auto& b) {
+  return a.due > b.due || (a.due == b.due && a.order > b.order);
+}
 
 std::string DescribeError(const std::exception_ptr& error) {
   try {

@@ -1,11 +1,11 @@
 #include "player/DesktopPlayer.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 #include "foundation/ServiceLocator.h"
 #include "platform/Runtime.h"

@@ -5,6 +5,8 @@
 
 #include "FakeBridge.h"
 #include "TestRuntime.h"
+#include "ads/AnalyticHelper.h"
+#include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameSingleton.h"
 #include "platform/MessageHub.h"
@@ -15,7 +17,8 @@ namespace {
 
 class RecordingNativeView : public AdsNativeView {
  public:
-  RecordingNativeView(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+  RecordingNativeView(std::vector<std::string>* journal, std::string tag)
+      : journal_(journal), tag_(std::move(tag)) {}
   void Init() override { Note("Init"); }
   void SetActive(bool isActive) override { Note(isActive ? "SetActive(true)" : "SetActive(false)"); }
   bool TryToShowAds() override {
@@ -62,11 +65,15 @@ class GameSingletonTest : public testing_support::RuntimeFixture {
 TEST_F(GameSingletonTest, CreationLogsRegistersAndCachesTheScreen) {
   DLog::enableLogInfo = false;
   GameSingleton& root = MakeRoot();
-  EXPECT_EQ(log.Tagged(), (std::vector<std::string>{"log Hahahha InitServices 11111111", "log Hahahha InitServices"}));
+  EXPECT_EQ(log.Tagged(),
+            (std::vector<std::string>{"log Hahahha InitServices 11111111", "log Hahahha InitServices"}));
   EXPECT_TRUE(DLog::enableLogInfo) << "switches follow SHOW_LOG";
   EXPECT_NE(bridge_, nullptr);
   EXPECT_EQ(&root.NativeBridge(), bridge_);
   EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<platform::MessageHub>());
+  EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<IRandomService>());
+  EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<AnalyticHelper>());
+  EXPECT_THROW(ServiceLocator::Instance().Resolve<CustomRandom>(), std::invalid_argument);
   EXPECT_NE(root.GameTiming(), nullptr);
   EXPECT_EQ(&GameSingleton::Instance(), &root);
   EXPECT_TRUE(root.Object().IsKeptAcrossScenes());

@@ -48,7 +48,7 @@ TEST_F(MessagingTest, HubChangesInsideAHandler) {
     if (p.value == 1) {
       second.Dispose();  // later subscriber removed: it misses this delivery
       hub.Subscribe<Ping>([&](const Ping& q) { seen.push_back("added" + std::to_string(q.value)); });
-      self.Dispose();  // releasing oneself mid-delivery is safe
+      self.Dispose();        // releasing oneself mid-delivery is safe
       hub.Publish(Ping(2));  // nested delivery
     }
   });
@@ -61,7 +61,9 @@ TEST_F(MessagingTest, HubChangesInsideAHandler) {
 TEST_F(MessagingTest, DroppedTokenStillDeliversAndDisposeIsIdempotent) {
   MessageHub hub;
   int count = 0;
-  { hub.Subscribe<Ping>([&](const Ping&) { ++count; }); }
+  {
+    hub.Subscribe<Ping>([&](const Ping&) { ++count; });
+  }
   HubSubscriptionToken token = hub.Subscribe<Ping>([&](const Ping&) { count += 10; });
   HubSubscriptionToken copy = token;
   hub.Publish(Ping(0));
@@ -78,7 +80,8 @@ TEST_F(MessagingTest, AsyncPublishRunsOnTheWorkerPhaseOffTheMainThread) {
   std::vector<std::string> seen;
   hub.Subscribe<Ping>([&](const Ping& p) {
     seen.push_back((platform::IsMainThread() ? "main " : "worker ") + std::to_string(p.value));
-    platform::MainThread::Post([&] { seen.push_back(platform::IsMainThread() ? "posted on main" : "posted off"); });
+    platform::MainThread::Post(
+        [&] { seen.push_back(platform::IsMainThread() ? "posted on main" : "posted off"); });
   });
   Ping message(7);
   hub.PublishAsync(message);
@@ -102,7 +105,9 @@ TEST_F(MessagingTest, BrokerSubscriptionsLiveUntilDisposed) {
   auto& broker = EventBroker::Default();
   std::vector<int> seen;
   Disposable kept = broker.Subscribe<BrokerNote>([&](const BrokerNote& n) { seen.push_back(n.value); });
-  { broker.Subscribe<BrokerNote>([&](const BrokerNote& n) { seen.push_back(n.value * 100); }); }
+  {
+    broker.Subscribe<BrokerNote>([&](const BrokerNote& n) { seen.push_back(n.value * 100); });
+  }
   broker.Publish(BrokerNote{1});
   kept.Dispose();
   EXPECT_TRUE(kept.IsDisposed());

@@ -55,9 +55,9 @@ TEST_F(SceneTest, LifeCycleOrderAcrossFrames) {
   Scene().Destroy(object);
   EXPECT_EQ(journal.back(), "a frame 4") << "destroy is deferred";
   Frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a created 0", "a enabled 0", "a first 1", "a frame 1", "a frame 2",
-                                               "a disabled 2", "a enabled 3", "a frame 4", "a frame 5",
-                                               "a disabled 5", "a destroyed 5"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a created 0", "a enabled 0", "a first 1", "a frame 1",
+                                               "a frame 2", "a disabled 2", "a enabled 3", "a frame 4",
+                                               "a frame 5", "a disabled 5", "a destroyed 5"}));
 }
 
 TEST_F(SceneTest, PrefabHooksRunAfterTheWholeTreeExistsInCreationOrder) {

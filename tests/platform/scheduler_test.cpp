@@ -56,8 +56,11 @@ TEST_F(SchedulerTest, ResumeFrameForEachKindOfWait) {
       {"zero and negative waits mean the next update", 30, Segment::PerFrame, {0.0, -1.0}, {0, 1, 2}},
       {"one second at 30 fps", 30, Segment::PerFrame, {1.0}, {0, 30}},
       {"waits are at least their length", 30, Segment::PerFrame, {0.05, 0.05}, {0, 2, 4}},
-      {"sixty waits of 1/60 s make one second", 60, Segment::PerFrame,
-       std::vector<Wait>(60, Wait(1.0 / 60)), {}},
+      {"sixty waits of 1/60 s make one second",
+       60,
+       Segment::PerFrame,
+       std::vector<Wait>(60, Wait(1.0 / 60)),
+       {}},
       {"slow update at 7 Hz and 30 fps", 30, Segment::SlowUpdate, {kNextFrame, 0.05, 0.05}, {0, 5, 10, 15}},
       {"slow one-second wait", 30, Segment::SlowUpdate, {1.0}, {0, 30}},
   };

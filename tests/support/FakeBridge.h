@@ -11,6 +11,9 @@ namespace testing_support {
 
 class FakeBridge : public TavroSdk::ITavroBridge {
  public:
+  void LogEvent(std::string eventName, std::optional<platform::StringMap> eventData) override {
+    events.push_back(eventName + " " + (eventData ? platform::WriteCompact(&*eventData) : "null"));
+  }
   int GetRemoteConfigIntValue(std::string key) override {
     reads.push_back(key);
     const auto it = remoteInts.find(key);
@@ -19,6 +22,7 @@ class FakeBridge : public TavroSdk::ITavroBridge {
 
   std::map<std::string, int> remoteInts;
   std::vector<std::string> reads;
+  std::vector<std::string> events;  // "name payload"
 };
 
 }  // namespace testing_support
