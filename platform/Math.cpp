@@ -8,6 +8,7 @@ namespace {
 
 std::uint8_t ToByte(float channel) {
   // nearbyint follows the current rounding mode, which is round-half-to-even by default.
+  if (std::isnan(channel)) return 0;  // the clamp would let it through to an undefined cast
   const float scaled = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
   return static_cast<std::uint8_t>(std::nearbyint(scaled));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Math.h"
 
 using platform::Color;
@@ -14,6 +16,7 @@ TEST(ColorTest, BytesClampScaleAndRoundHalfToEven) {
       {{1, 0.92156863f, 0.015686275f, 1}, {255, 235, 4, 255}},  // yellow
       {{-1, 2, 0.2f, 0.4f}, {0, 255, 51, 102}},               // clamped
       {{0.6f, 0, 0, 0}, {153, 0, 0, 0}},
+      {{std::numeric_limits<float>::quiet_NaN(), 1, 1, 1}, {0, 255, 255, 255}},  // no undefined cast
   };
   for (const auto& c : cases) EXPECT_EQ(platform::ToColor32(c.in), c.out);
 }
