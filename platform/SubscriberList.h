@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,42 +18,53 @@ class SubscriberList {
   using Handler = std::function<void(const Message&)>;
 
   void Add(std::uint64_t id, Handler handler) {
-    entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(handler), true}));
+    // While a delivery runs, entries_ must not move: newcomers wait in a deque (stable addresses)
+    // and join entries_ once the outermost delivery ends.
+    if (depth_ > 0) {
+      pending_.push_back(Entry{id, std::move(handler), true});
+      hasPending_ = true;
+    } else {
+      entries_.push_back(Entry{id, std::move(handler), true});
+    }
   }
 
   bool Remove(std::uint64_t id) {
-    for (auto& e : entries_)
-      if (e->live && e->id == id) {
-        e->live = false;
-        hasDead_ = true;
-        CompactIfIdle();
-        return true;
-      }
+    if (MarkDead(entries_, id) || MarkDead(pending_, id)) {
+      hasDead_ = true;
+      SettleIfIdle();
+      return true;
+    }
     return false;
   }
 
   void Deliver(const Message& message) {
     ++depth_;
-    // Entries live behind stable pointers, so a handler may add subscribers while it runs.
     const std::size_t count = entries_.size();
+    const std::size_t pendingCount = hasPending_ ? pending_.size() : 0;
     try {
       for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
+        Entry& e = entries_[i];
+        if (e.live) e.handler(message);
+      }
+      for (std::size_t i = 0; i < pendingCount; ++i) {  // added by an outer delivery: this is their next
+        Entry& e = pending_[i];
         if (e.live) e.handler(message);
       }
     } catch (...) {
       --depth_;
-      CompactIfIdle();
+      SettleIfIdle();
       throw;
     }
     --depth_;
-    CompactIfIdle();
+    SettleIfIdle();
   }
 
   std::size_t Count() const {
     std::size_t n = 0;
     for (const auto& e : entries_)
-      if (e->live) ++n;
+      if (e.live) ++n;
+    for (const auto& e : pending_)
+      if (e.live) ++n;
     return n;
   }
 
@@ -62,23 +74,52 @@ class SubscriberList {
     Handler handler;
     bool live;
   };
-  void CompactIfIdle() {
-    if (depth_ != 0 || !hasDead_) return;
-    hasDead_ = false;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->live; });
+
+  template <class Container>
+  static bool MarkDead(Container& entries, std::uint64_t id) {
+    for (auto& e : entries)
+      if (e.live && e.id == id) {
+        e.live = false;
+        return true;
+      }
+    return false;
   }
 
-  std::vector<std::unique_ptr<Entry>> entries_;
+  void SettleIfIdle() {
+    if (depth_ == 0 && (hasPending_ || hasDead_)) Settle();
+  }
+
+  [[gnu::noinline]] void Settle() {
+    if (hasPending_) {
+      hasPending_ = false;
+      for (auto& e : pending_) entries_.push_back(std::move(e));
+      pending_.clear();
+    }
+    if (hasDead_) {
+      hasDead_ = false;
+      std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+    }
+  }
+
+  std::vector<Entry> entries_;
+  std::deque<Entry> pending_;
   int depth_ = 0;
   bool hasDead_ = false;
+  bool hasPending_ = false;
 };
 
-// A small dense number per message type, for indexing channel tables without hashing.
+// A small dense number per message type, for indexing channel tables without hashing. Numbers are
+// handed out at static initialisation; nothing publishes before main.
 std::size_t NextMessageTypeSlot();
 template <class Message>
+struct MessageTypeSlotOf {
+  static const std::size_t value;
+};
+template <class Message>
+const std::size_t MessageTypeSlotOf<Message>::value = NextMessageTypeSlot();
+template <class Message>
 std::size_t MessageTypeSlot() {
-  static const std::size_t slot = NextMessageTypeSlot();
-  return slot;
+  return MessageTypeSlotOf<Message>::value;
 }
 
 // One SubscriberList per message type.
