@@ -17,24 +17,21 @@ class EventBroker {
 
   template <class T>
   void Publish(const T& message) {
-    if (auto* channel = table_->FindChannel<T>()) channel->Deliver(message);
+    table_->Deliver(message);
   }
 
   template <class T>
   Disposable Subscribe(std::function<void(const T&)> handler) {
-    const std::uint64_t id = table_->NextId();
-    table_->Channel<T>().Add(id, std::move(handler));
+    const std::uint64_t id = table_->Add<T>(std::move(handler));
     std::weak_ptr<ChannelTable> table = table_;
     return Disposable::Create([table, id] {
-      if (auto t = table.lock())
-        if (auto* channel = t->FindChannel<T>()) channel->Remove(id);
+      if (auto t = table.lock()) t->Remove<T>(id);
     });
   }
 
   template <class T>
   std::size_t SubscriberCount() {
-    auto* channel = table_->FindChannel<T>();
-    return channel == nullptr ? 0 : channel->Count();
+    return table_->Count<T>();
   }
 
  private:

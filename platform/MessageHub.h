@@ -62,8 +62,7 @@ class MessageHub {
 
   template <class M>
   HubSubscriptionToken Subscribe(std::function<void(const M&)> handler) {
-    const std::uint64_t id = table_->NextId();
-    table_->Channel<M>().Add(id, std::move(handler));
+    const std::uint64_t id = table_->Add<M>(std::move(handler));
     return HubSubscriptionToken(table_, &RemoveFrom<M>, id);
   }
 
@@ -72,7 +71,7 @@ class MessageHub {
   // Every subscriber has run before this returns.
   template <class M>
   void Publish(const M& message) {
-    if (auto* channel = table_->FindChannel<M>()) channel->Deliver(message);
+    table_->Deliver(message);
   }
 
   // Returns at once; a copy of the message is delivered on the worker queue, off the main thread.
@@ -80,21 +79,19 @@ class MessageHub {
   void PublishAsync(M message) {
     std::weak_ptr<ChannelTable> table = table_;
     Workers::Post([table, message = std::move(message)] {
-      if (auto t = table.lock())
-        if (auto* channel = t->FindChannel<M>()) channel->Deliver(message);
+      if (auto t = table.lock()) t->Deliver(message);
     });
   }
 
   template <class M>
   std::size_t SubscriberCount() {
-    auto* channel = table_->FindChannel<M>();
-    return channel == nullptr ? 0 : channel->Count();
+    return table_->Count<M>();
   }
 
  private:
   template <class M>
   static void RemoveFrom(ChannelTable& table, std::uint64_t id) {
-    if (auto* channel = table.FindChannel<M>()) channel->Remove(id);
+    table.Remove<M>(id);
   }
 
   std::shared_ptr<ChannelTable> table_ = std::make_shared<ChannelTable>();

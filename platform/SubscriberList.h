@@ -39,13 +39,11 @@ class SubscriberList {
 
   void Deliver(const Message& message) {
     ++depth_;
-    const std::size_t count = entries_.size();
     const std::size_t pendingCount = hasPending_ ? pending_.size() : 0;
     try {
-      for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
-        if (e.live) e.handler(message);
-      }
+      // entries_ cannot move while depth_ > 0, so its range is fixed for this delivery.
+      for (Entry *e = entries_.data(), *end = e + entries_.size(); e != end; ++e)
+        if (e->live) e->handler(message);
       for (std::size_t i = 0; i < pendingCount; ++i) {  // added by an outer delivery: this is their next
         Entry& e = pending_[i];
         if (e.live) e.handler(message);
@@ -141,6 +139,27 @@ class ChannelTable {
     return &static_cast<Holder<Message>*>(channels_[slot].get())->list;
   }
   std::uint64_t NextId() { return ++lastId_; }
+
+  // Adds a subscriber of Message and returns its id.
+  template <class Message>
+  std::uint64_t Add(std::function<void(const Message&)> handler) {
+    const std::uint64_t id = NextId();
+    Channel<Message>().Add(id, std::move(handler));
+    return id;
+  }
+  template <class Message>
+  void Remove(std::uint64_t id) {
+    if (auto* channel = FindChannel<Message>()) channel->Remove(id);
+  }
+  template <class Message>
+  void Deliver(const Message& message) {
+    if (auto* channel = FindChannel<Message>()) channel->Deliver(message);
+  }
+  template <class Message>
+  std::size_t Count() {
+    auto* channel = FindChannel<Message>();
+    return channel == nullptr ? 0 : channel->Count();
+  }
 
  private:
   struct HolderBase {
