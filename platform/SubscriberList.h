@@ -44,10 +44,7 @@ class SubscriberList {
       // entries_ cannot move while depth_ > 0, so its range is fixed for this delivery.
       for (Entry *e = entries_.data(), *end = e + entries_.size(); e != end; ++e)
         if (e->live) e->handler(message);
-      for (std::size_t i = 0; i < pendingCount; ++i) {  // added by an outer delivery: this is their next
-        Entry& e = pending_[i];
-        if (e.live) e.handler(message);
-      }
+      if (pendingCount != 0) DeliverToPending(message, pendingCount);
     } catch (...) {
       --depth_;
       SettleIfIdle();
@@ -72,6 +69,14 @@ class SubscriberList {
     Handler handler;
     bool live;
   };
+
+  // Subscribers added during an outer delivery: this message is their next one.
+  [[gnu::noinline]] void DeliverToPending(const Message& message, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Entry& e = pending_[i];
+      if (e.live) e.handler(message);
+    }
+  }
 
   template <class Container>
   static bool MarkDead(Container& entries, std::uint64_t id) {
