@@ -39,6 +39,22 @@ class StepProbe : public platform::Component {
   Journal* journal_;
 };
 
+// Attaches a show listener at its first-frame set-up, as popups with editor-wired hooks do.
+class SetUpListener : public platform::Component {
+ public:
+  explicit SetUpListener(Journal* journal) : journal_(journal) {}
+
+ protected:
+  void OnFirstFrame() override {
+    Journal* journal = journal_;
+    Object().GetComponent<ViewContainer>()->onShowBegin.AddListener(
+        [journal] { journal->push_back(At("set-up listener")); });
+  }
+
+ private:
+  Journal* journal_;
+};
+
 void RecordEvents(ViewContainer& c, Journal& journal) {
   c.onShowBegin.AddListener([&journal] { journal.push_back(At("show")); });
   c.onShowEnd.AddListener([&journal] { journal.push_back(At("visible")); });
@@ -57,6 +73,7 @@ class UiTimingTest : public testing_support::RuntimeFixture {
       auto& popup = root.AddComponent<PopupContainer>();
       popup.showSeconds = showSeconds;
       root.AddComponent<StepProbe>(&journal);
+      root.AddComponent<SetUpListener>(&journal);
     });
   }
 
@@ -108,8 +125,8 @@ TEST_F(UiTimingTest, FreshPopupSetsUpShowsAndSortsOnItsFrames) {
   Frames(1);
   EXPECT_FALSE(popup) << "a fetched popup destroys itself once hidden";
 
-  EXPECT_EQ(journal, (Journal{"created 3", "enabled 3", "first 4", "show 5", "visible 8", "hide 10",
-                              "hidden 11", "disabled 11"}));
+  EXPECT_EQ(journal, (Journal{"created 3", "enabled 3", "first 4", "show 5", "set-up listener 5", "visible 8",
+                              "hide 10", "hidden 11", "disabled 11"}));
   EXPECT_EQ(observed,
             (Journal{"show Settings 5", "visible Settings 8", "hide Settings 10", "hidden Settings 11"}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,15 @@ TEST_F(WidgetsTest, ButtonBehavioursRunInAttachOrderAndOnlyWhileActive) {
   Rt().GetScene().Destroy(object);
   EXPECT_FALSE(button.PointerUp());
   EXPECT_EQ(journal.size(), 4u);
+}
+
+TEST_F(WidgetsTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
+  auto& button = Rt().GetScene().CreateObject("Fire").AddComponent<platform::Button>();
+  button.onPointerUp.AddListener([] { throw std::runtime_error("no clip"); });
+  button.onPointerUp.AddListener([this] { journal.push_back("second"); });
+  EXPECT_TRUE(button.PointerUp());
+  EXPECT_EQ(journal, (Journal{"second"}));
+  EXPECT_EQ(log.Tagged(), (std::vector<std::string>{"error UI event listener failed: no clip"}));
 }
 
 TEST_F(WidgetsTest, ProgressBarKeepsItsTargetsAndWritesTheTextAfterThePrefix) {
