@@ -290,6 +290,21 @@ TEST_F(UiTimingTest, AnInterruptedAnimationFinishesFirst) {
       << "the object stays active when a show interrupts a hide";
 }
 
+TEST(UiNames, StateAndEventNamesAsLoggedAndTraced) {
+  using platform::UiEventKind;
+  const std::vector<std::pair<VisibilityState, std::string_view>> states = {
+      {VisibilityState::Hidden, "Hidden"},
+      {VisibilityState::Showing, "Showing"},
+      {VisibilityState::Visible, "Visible"},
+      {VisibilityState::Hiding, "Hiding"}};
+  for (const auto& [state, name] : states) EXPECT_EQ(platform::Name(state), name);
+  const std::vector<std::pair<UiEventKind, std::string_view>> kinds = {{UiEventKind::Show, "show"},
+                                                                       {UiEventKind::Visible, "visible"},
+                                                                       {UiEventKind::Hide, "hide"},
+                                                                       {UiEventKind::Hidden, "hidden"}};
+  for (const auto& [kind, name] : kinds) EXPECT_EQ(platform::Name(kind), name);
+}
+
 TEST_F(UiTimingTest, FetchOfAnUnknownPopupGivesNoneAndAnErrorNamingIt) {
   EXPECT_FALSE(PopupDatabase::Fetch("NoSuchPopup"));
   PopupDatabase::Register("Bare", [](SceneObject&) {});
