@@ -35,9 +35,25 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-std::optional<platform::JavaValue> AnswerValue(std::string_view word) {
-  if (!platform::ParseJson(word)) return platform::JavaValue(std::string(word));
-  return platform::ParseAnswerValue(word);
+struct ParsedAnswer {
+  std::optional<std::string> key;
+  platform::JavaValue value;
+};
+
+// A JSON value (a quoted text may hold blanks), or else one bare word taken as a text.
+std::optional<platform::JavaValue> AnswerValue(std::string_view text) {
+  if (platform::ParseJson(text)) return platform::ParseAnswerValue(text);
+  if (text.empty() || text.find_first_of(kBlanks) != std::string_view::npos) return std::nullopt;
+  return platform::JavaValue(std::string(text));
+}
+
+// "VALUE" or "KEY VALUE"; the whole text is tried as a value first.
+std::optional<ParsedAnswer> ParseAnswer(std::string_view text) {
+  if (auto value = AnswerValue(text)) return ParsedAnswer{std::nullopt, *value};
+  if (platform::ParseJson(text)) return std::nullopt;  // JSON of a kind no method answers
+  const auto [key, valueText] = SplitWord(text);
+  if (auto value = AnswerValue(valueText)) return ParsedAnswer{std::string(key), *value};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -66,18 +82,18 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
     return true;
   }
   if (command == "answer") {
-    const auto words = Words(rest);
-    const auto value = words.size() == 2 || words.size() == 3 ? AnswerValue(words.back()) : std::nullopt;
-    if (!value) {
+    const auto [method, valueText] = SplitWord(rest);
+    const auto answer = method.empty() ? std::nullopt : ParseAnswer(valueText);
+    if (!answer) {
       error = "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): " +
               std::string(line);
       return true;
     }
     auto& side = platform::Runtime::Current().Facility<platform::AndroidSide>();
-    if (words.size() == 2) {
-      side.Answer(std::string(words[0]), *value);
+    if (answer->key) {
+      side.AnswerForKey(std::string(method), *answer->key, answer->value);
     } else {
-      side.AnswerForKey(std::string(words[0]), std::string(words[1]), *value);
+      side.Answer(std::string(method), answer->value);
     }
     return true;
   }
