@@ -1,6 +1,5 @@
-// The messages the callback receiver publishes for the Android side's answers: hub messages for
-// advertisement completions, the network state, the login and referral service and the shake report;
-// broker messages for the app-open advertisement.
+// The messages the callback receiver publishes for the Android side's answers: hub messages for ads,
+// network, login/referral and shake; broker messages for the app-open advertisement.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
-// The callback receiver: the scene object "TavroSdkHelper" to which the Android side sends its named
-// callbacks. Each callback becomes a hub or broker message; deep links go to the receiver's own bridge,
-// which caches a referral code from them.
+// The callback receiver on the object "TavroSdkHelper": turns the Android side's named callbacks into hub
+// and broker messages, and hands deep links to its own bridge, which caches a referral code from them.
 #pragma once
 
 #include <memory>
