@@ -1,6 +1,7 @@
 #include "foundation/GameSingleton.h"
 
 #include "ads/AnalyticHelper.h"
+#include "bridge/AndroidBridge.h"
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
@@ -27,7 +28,8 @@ void GameSingleton::OnCreated() {
   DLog::enableLogError = GameConstants::SHOW_LOG;
   platform::EngineLog::Info("Hahahha InitServices 11111111");
 
-  if (Factory()) nativeBridge = Factory()();
+  // An Android build sets no factory and always gets the Android bridge.
+  nativeBridge = Factory() ? Factory()() : std::make_unique<TavroSdk::AndroidBridge>();
 
   // Each service is built just before its registration, so its constructor can resolve the earlier ones.
   auto& registry = ServiceLocator::Instance();

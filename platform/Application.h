@@ -1,11 +1,28 @@
-// What the app reads of its application and display: playing state and the screen size.
+// What the app reads of its application and display: playing state, the screen size, the link that
+// started the app and the event of a link that opens it while it runs.
 #pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Disposable.h"
 
 namespace platform {
 
 struct Application {
   // The headless runtime always plays the app; there is no editor edit mode.
   static bool IsPlaying() { return true; }
+
+  // The link that started the app; none (or empty) when no link started it.
+  static std::optional<std::string> LaunchLink();
+  // Set by the player before the start scene is built.
+  static void SetLaunchLink(std::optional<std::string> link);
+
+  // Listeners run on the main thread, in the order they were added, when a link opens the running app.
+  static Disposable OnDeepLinkActivated(std::function<void(const std::string&)> listener);
+  // A link opens the running app (the player's input).
+  static void ActivateDeepLink(const std::string& url);
 };
 
 struct Display {

@@ -137,6 +137,12 @@ std::string WriteCompact(const StringMap* map) {
   return out;
 }
 
+std::string WriteJsonString(std::string_view text) {
+  std::string out;
+  AppendString(out, text);
+  return out;
+}
+
 bool JsonValue::IsObject() const { return node_->is_object(); }
 
 bool JsonValue::IsString() const { return node_->is_string(); }

@@ -24,6 +24,9 @@ using StringMap = std::vector<std::pair<std::string, std::optional<std::string>>
 // \ufffd and decoding resumes at the next byte, so bad input never yields invalid JSON.
 std::string WriteCompact(const StringMap* map);
 
+// One text as a JSON string, quotes included, escaped by the same rules as WriteCompact.
+std::string WriteJsonString(std::string_view text);
+
 // One node of a parsed JSON document. Copies are cheap and share the document; a node taken
 // from a member lookup keeps the whole document alive, so it outlives the value it came from.
 class JsonValue {

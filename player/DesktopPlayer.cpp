@@ -9,6 +9,7 @@
 
 #include "foundation/ServiceLocator.h"
 #include "platform/Runtime.h"
+#include "player/BridgeOptions.h"
 #include "player/ScriptRunner.h"
 #include "player/StartScene.h"
 #include "player/Trace.h"
@@ -43,6 +44,8 @@ std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
 int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Runs the prank-sound app headless, from a script or a terminal."};
   Options options;
+  BridgeOptions bridgeOptions;
+  AddBridgeOptions(app, bridgeOptions);
   app.add_option("--script", options.script, "run the commands in FILE (- for standard input), then exit");
   app.add_option("--screen", options.screen, "screen size in pixels, WxH");
   app.add_flag("--realtime", options.realtime, "pace frames to the wall clock");
@@ -75,6 +78,10 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   Trace trace(out);
   ServiceLocator::ResetForNewProcess();
   platform::Runtime runtime(platform::RuntimeOptions{30, screen->first, screen->second});
+  if (const auto problem = ApplyBridgeOptions(bridgeOptions, trace)) {
+    err << *problem << "\n";
+    return 2;
+  }
   BuildStartScene(runtime.GetScene());
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});

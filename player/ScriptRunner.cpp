@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "player/BridgeCommands.h"
 
 namespace player {
 namespace {
@@ -67,6 +68,8 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
     if (words.size() != 1) return Fail("quit takes nothing: " + std::string(line));
     return Outcome::Quit;
   }
+  if (std::string error; RunBridgeCommand(line, error))
+    return error.empty() ? Outcome::Continue : Fail(error);
   return Fail("unknown command: " + std::string(Trim(line)));
 }
 

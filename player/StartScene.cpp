@@ -1,5 +1,6 @@
 #include "player/StartScene.h"
 
+#include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "platform/SequenceScheduler.h"
 
@@ -12,6 +13,8 @@ void BuildStartScene(platform::Scene& scene) {
         root.AddComponent<GameSingleton>().AssignSceneData(&timing);
       },
       nullptr, "GameSingleton");
+  // The receiver names its own object; the Android side's callbacks address that name.
+  scene.Instantiate([](platform::SceneObject& root) { root.AddComponent<TavroSdk::TavroSdkHelper>(); });
 }
 
 }  // namespace player

@@ -5,7 +5,8 @@
 
 namespace player {
 
-// The root object with the composition root and the scheduler instance it is given as scene data.
+// The root object with the composition root and the scheduler instance it is given as scene data,
+// then the callback receiver of the Android side's callbacks.
 void BuildStartScene(platform::Scene& scene);
 
 }  // namespace player

@@ -1,0 +1,103 @@
+#include "player/BridgeCommands.h"
+
+#include <vector>
+
+#include "bridge/TavroConstants.h"
+#include "platform/Android.h"
+#include "platform/AndroidAnswersFile.h"
+#include "platform/Application.h"
+#include "platform/Json.h"
+#include "platform/Runtime.h"
+
+namespace player {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+// The first word of `text` and the text after it, both trimmed.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first);
+  const auto end = text.find_first_of(kBlanks);
+  if (end == std::string_view::npos) return {text, {}};
+  std::string_view rest = text.substr(end);
+  const auto restFirst = rest.find_first_not_of(kBlanks);
+  if (restFirst == std::string_view::npos) return {text.substr(0, end), {}};
+  rest = rest.substr(restFirst);
+  return {text.substr(0, end), rest.substr(0, rest.find_last_not_of(kBlanks) + 1)};
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (auto [word, rest] = SplitWord(text); !word.empty(); std::tie(word, rest) = SplitWord(rest))
+    words.push_back(word);
+  return words;
+}
+
+struct ParsedAnswer {
+  std::optional<std::string> key;
+  platform::JavaValue value;
+};
+
+// A JSON value (a quoted text may hold blanks), or else one bare word taken as a text.
+std::optional<platform::JavaValue> AnswerValue(std::string_view text) {
+  if (platform::ParseJson(text)) return platform::ParseAnswerValue(text);
+  if (text.empty() || text.find_first_of(kBlanks) != std::string_view::npos) return std::nullopt;
+  return platform::JavaValue(std::string(text));
+}
+
+// "VALUE" or "KEY VALUE"; the whole text is tried as a value first.
+std::optional<ParsedAnswer> ParseAnswer(std::string_view text) {
+  if (auto value = AnswerValue(text)) return ParsedAnswer{std::nullopt, *value};
+  if (platform::ParseJson(text)) return std::nullopt;  // JSON of a kind no method answers
+  const auto [key, valueText] = SplitWord(text);
+  if (auto value = AnswerValue(valueText)) return ParsedAnswer{std::string(key), *value};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RunBridgeCommand(std::string_view line, std::string& error) {
+  const auto [command, rest] = SplitWord(line);
+  if (command == "callback") {
+    const auto [method, text] = SplitWord(rest);
+    if (method.empty()) {
+      error = "callback needs a method: " + std::string(line);
+      return true;
+    }
+    std::optional<std::string> argument;
+    if (!text.empty()) argument = std::string(text);
+    platform::Runtime::Current().Facility<platform::AndroidSide>().Deliver(
+        TavroSdk::TavroConstants::SDK_OBJECT_NAME, method, argument);
+    return true;
+  }
+  if (command == "deeplink") {
+    const auto words = Words(rest);
+    if (words.size() != 1) {
+      error = "deeplink needs one link: " + std::string(line);
+      return true;
+    }
+    platform::Application::ActivateDeepLink(std::string(words[0]));
+    return true;
+  }
+  if (command == "answer") {
+    const auto [method, valueText] = SplitWord(rest);
+    const auto answer = method.empty() ? std::nullopt : ParseAnswer(valueText);
+    if (!answer) {
+      error = "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): " +
+              std::string(line);
+      return true;
+    }
+    auto& side = platform::Runtime::Current().Facility<platform::AndroidSide>();
+    if (answer->key) {
+      side.AnswerForKey(std::string(method), *answer->key, answer->value);
+    } else {
+      side.Answer(std::string(method), answer->value);
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace player

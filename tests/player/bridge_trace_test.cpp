@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
+#include "platform/Runtime.h"
+#include "player/BridgeOptions.h"
+#include "player/DesktopPlayer.h"
+#include "player/ScriptRunner.h"
+#include "player/StartScene.h"
+#include "player/Trace.h"
+
+namespace {
+
+struct PlayerRun {
+  int status;
+  std::vector<std::string> lines;  // the trace after the root's two start-up lines
+  std::string err;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {}) {
+  std::vector<std::string> args{"prank-player", "--script", "-"};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  PlayerRun run{player::RunPlayer(args, in, out, err), Lines(out.str()), err.str()};
+  if (run.lines.size() >= 2 && run.lines[1].ends_with("log Hahahha InitServices"))
+    run.lines.erase(run.lines.begin(), run.lines.begin() + 2);
+  return run;
+}
+
+std::string WriteTempFile(const std::string& name, const std::string& text) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+const std::vector<std::string> kReferralLines{
+    "log url: app://open/referral/CODE",
+    "log DeepLinkHandle: splitUrl[1]: //open/referral/CODE",
+    "log DeepLinkHandle: ",
+    "log DeepLinkHandle: ",
+    "log DeepLinkHandle: open",
+    "log DeepLinkHandle: referral",
+    "log DeepLinkHandle: CODE",
+    "log DeepLinkHandle --> referral --> refCode: CODE",
+    "log OndeepLinkActivated",
+};
+
+std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& l : lines) out.push_back(prefix + l);
+  return out;
+}
+
+TEST(BridgeTraceTest, DeepLinksAndLaunchLinksPrintTheReceiverAndBridgeLinesInOrder) {
+  for (const char* bridge : {"editor", "android"}) {
+    const PlayerRun running = Play("frames 2\ndeeplink app://open/referral/CODE\n", {"--bridge", bridge});
+    EXPECT_EQ(running.status, 0);
+    EXPECT_EQ(running.lines, Prefixed("[f 2 t 0.067] ", kReferralLines)) << bridge;
+  }
+  const PlayerRun cold = Play("frames 1\n", {"--launch-link", "app://open/referral/CODE"});
+  std::vector<std::string> expected{"log Application Cold start from deeplink"};
+  expected.insert(expected.end(), kReferralLines.begin(), kReferralLines.end());
+  EXPECT_EQ(cold.lines, Prefixed("[f 0 t 0.000] ", expected));
+}
+
+TEST(BridgeTraceTest, ACallbackThatFailsIsAnErrorLineAndThePlayerGoesOn) {
+  const PlayerRun run = Play(
+      "callback OnShowInterAds abc\nframes 1\ncallback OnVideoAdFailed no fill  at all \ncallback OnNoSuch\n"
+      "callback OnNetworkLost\nframes 1\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "[f 0 t 0.000] log [Hostra] OnShowInterAds  code: abc",
+                           "[f 0 t 0.000] error OnShowInterAds: \"abc\" is not a decimal integer",
+                           "[f 1 t 0.033] log [Hostra] OnVideoAdFailed no fill  at all",
+                           "[f 1 t 0.033] warn callback OnNoSuch: TavroSdkHelper has no such method",
+                       }));
+}
+
+TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
+  EXPECT_EQ(Play("", {"--bridge", "ios"}).status, 2);
+  const PlayerRun missing = Play("", {"--android", "/nonexistent/answers.json"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "cannot open the answers file /nonexistent/answers.json\n");
+  const std::string bad = WriteTempFile("prank_bad_answers.json", R"({"results": {"IsOnline": 1.5}})");
+  const PlayerRun invalid = Play("", {"--android", bad});
+  EXPECT_EQ(invalid.status, 2);
+  EXPECT_EQ(invalid.err,
+            "answers file " + bad +
+                ": result of IsOnline is not a boolean, 32-bit integer, string, null or object\n");
+
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"callback\n", "callback needs a method: callback"},
+      {"deeplink\n", "deeplink needs one link: deeplink"},
+      {"deeplink a b\n", "deeplink needs one link: deeplink a b"},
+      {"answer IsOnline\n",
+       "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): answer IsOnline"},
+      {"answer IsOnline 1.5\n",
+       "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): answer IsOnline "
+       "1.5"},
+  };
+  for (const auto& c : cases) {
+    const PlayerRun run = Play(c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    ASSERT_FALSE(run.lines.empty()) << c.script;
+    EXPECT_EQ(run.lines.back(), std::string("[f 0 t 0.000] error ") + c.error);
+  }
+}
+
+// The app makes no static call of its own at start-up yet, so this drives the root's bridge directly
+// inside a player set up as `--bridge android --android FILE`.
+TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
+  const std::string answers = WriteTempFile("prank_answers.json", R"({
+    "results": {"GetRemoteConfigIntValue": {"collaps_interval": 30}},
+    "callbacks": {"ShowInterAds": [{"method": "OnShowInterAds", "argument": "{0}", "afterFrames": 2}]}
+  })");
+  std::ostringstream out;
+  {
+    player::Trace trace(out);
+    ServiceLocator::ResetForNewProcess();
+    platform::Runtime runtime;
+    player::BridgeOptions options;
+    options.bridge = "android";
+    options.androidFile = answers;
+    ASSERT_EQ(player::ApplyBridgeOptions(options, trace), std::nullopt);
+    player::BuildStartScene(runtime.GetScene());
+    player::ScriptRunner runner(trace, player::Pacing{});
+    auto& bridge = GameSingleton::Instance().NativeBridge();
+
+    runner.RunLine("frames 1");
+    bridge.ShowInterAds(9999);
+    EXPECT_EQ(bridge.GetRemoteConfigIntValue("collaps_interval"), 30);
+    runner.RunLine("frames 2");
+    EXPECT_EQ(runner.RunLine("answer IsOnline true"), player::ScriptRunner::Outcome::Continue);
+    runner.RunLine("answer GetAdsId \"id with blanks\"");
+    runner.RunLine("answer GetRemoteConfigIntValue collaps_interval -5");
+    EXPECT_TRUE(bridge.IsOnline());
+    EXPECT_EQ(bridge.GetAdsId(), "id with blanks");
+    EXPECT_EQ(bridge.GetRemoteConfigIntValue("collaps_interval"), -5);
+    bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
+  }
+  ServiceLocator::ResetForNewProcess();
+  std::vector<std::string> lines = Lines(out.str());
+  lines.erase(lines.begin(), lines.begin() + 2);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[f 1 t 0.033] android ShowInterAds [9999]",
+                       "[f 1 t 0.033] android GetRemoteConfigIntValue [\"collaps_interval\"]",
+                       "[f 3 t 0.100] log [Hostra] OnShowInterAds  code: 9999",
+                       "[f 3 t 0.100] android IsOnline []",
+                       "[f 3 t 0.100] android GetAdsId []",
+                       "[f 3 t 0.100] android GetRemoteConfigIntValue [\"collaps_interval\"]",
+                       "[f 3 t 0.100] log AndroidBridge log event: {\"name\":\"FirstView\"}",
+                       "[f 3 t 0.100] android LogEvent [\"open_scene\",\"{\\\"name\\\":\\\"FirstView\\\"}\"]",
+                   }));
+}
+
+}  // namespace
