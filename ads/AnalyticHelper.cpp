@@ -3,10 +3,17 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "platform/EngineLog.h"
 
 namespace {
 void Send(const std::string& eventName, platform::StringMap parameters) {
-  GameSingleton::Instance().NativeBridge().LogEvent(eventName, std::move(parameters));
+  auto& root = GameSingleton::Instance();
+  // A root made without a bridge factory has nowhere to send the event; it must not crash the app.
+  if (!root.HasNativeBridge()) {
+    platform::EngineLog::Warning("AnalyticHelper: no bridge for " + eventName);
+    return;
+  }
+  root.NativeBridge().LogEvent(eventName, std::move(parameters));
 }
 }  // namespace
 
