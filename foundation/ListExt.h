@@ -34,7 +34,7 @@ class ListExt {
   }
 
   template <class T, class Predicate>
-  requires std::predicate<Predicate&, const T&>
+  requires std::predicate<const Predicate&, const T&>
   static void RemoveBySwap(std::vector<T>& list, Predicate predicate) {
     RemoveBySwap(list, IndexWhere(list, predicate));
   }
@@ -48,7 +48,7 @@ class ListExt {
 
  private:
   template <class T, class Predicate>
-  static int IndexWhere(const std::vector<T>& list, Predicate& predicate) {
+  static int IndexWhere(const std::vector<T>& list, const Predicate& predicate) {
     const auto it = std::find_if(list.begin(), list.end(), [&predicate](const T& e) { return predicate(e); });
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
   }
