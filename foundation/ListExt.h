@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,9 +28,10 @@ class ListExt {
     list.pop_back();
   }
 
-  // The first element equal to `item`; an absent item is position -1, which throws.
+  // The first element equal to `item`; an absent item is position -1, which throws. In a list of ints
+  // an int argument is a position, so this form does not take part there.
   template <class T>
-  static void RemoveBySwap(std::vector<T>& list, const T& item) {
+  requires(!std::same_as<T, int>) static void RemoveBySwap(std::vector<T>& list, const T& item) {
     RemoveBySwap(list, IndexWhere(list, [&item](const T& element) { return element == item; }));
   }
 

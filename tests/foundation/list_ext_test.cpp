@@ -24,6 +24,9 @@ TEST(ListExtTest, RemoveBySwapPutsTheLastElementInTheGap) {
   EXPECT_EQ(list, (List{"A", "D", "C"}));
   ListExt::RemoveBySwap(list, [](const std::string& s) { return s == "A"; });
   EXPECT_EQ(list, (List{"C", "D"}));
+  std::vector<int> numbers{5, 6, 7};
+  ListExt::RemoveBySwap(numbers, 0);
+  EXPECT_EQ(numbers, (std::vector<int>{7, 6})) << "an int is a position in a list of ints";
 }
 
 TEST(ListExtTest, APositionOutsideTheListThrowsAndChangesNothing) {
