@@ -2,10 +2,12 @@
 
 #include "ads/AnalyticHelper.h"
 #include "bridge/AndroidBridge.h"
+#include "catalogue/GunDataController.h"
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
+#include "foundation/SettingController.h"
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
 #include "platform/MessageHub.h"
@@ -36,6 +38,9 @@ void GameSingleton::OnCreated() {
   registry.Register<platform::MessageHub>(std::make_shared<platform::MessageHub>());
   registry.Register<IRandomService>(std::make_shared<CustomRandom>());
   registry.Register<AnalyticHelper>(std::make_shared<AnalyticHelper>());
+  registry.Register<SettingController>(std::make_shared<SettingController>());
+
+  registry.Register<GunDataController>(std::make_shared<GunDataController>());
 
   platform::EngineLog::Info("Hahahha InitServices");
 

@@ -9,7 +9,11 @@
 
 #include "foundation/ServiceLocator.h"
 #include "platform/Runtime.h"
+#include "platform/SaveStore.h"
 #include "player/BridgeOptions.h"
+#include "player/DataFolders.h"
+#include "player/InterimStartUp.h"
+#include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
 #include "player/StartScene.h"
 #include "player/Trace.h"
@@ -21,7 +25,17 @@ struct Options {
   std::string script;
   std::string screen = "1080x2340";
   bool realtime = false;
+  std::string data;
+  std::vector<std::string> assets;
 };
+
+void AddDataOptions(CLI::App& app, Options& options) {
+  app.add_option("--data", options.data,
+                 "folder of the saved records (default: the user's data folder for the app)");
+  app.add_option("--assets", options.assets,
+                 "folder of the app's assets; repeat it to search several folders in order "
+                 "(default: the bundled assets, then the generated clips)");
+}
 
 std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
   const auto x = text.find('x');
@@ -49,6 +63,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   app.add_option("--script", options.script, "run the commands in FILE (- for standard input), then exit");
   app.add_option("--screen", options.screen, "screen size in pixels, WxH");
   app.add_flag("--realtime", options.realtime, "pace frames to the wall clock");
+  AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
   for (const auto& a : args) argv.push_back(a.c_str());
@@ -82,10 +97,16 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     err << *problem << "\n";
     return 2;
   }
+  UseDataFolders(options.data.empty() ? DefaultDataFolder() : std::filesystem::path(options.data),
+                 options.assets);
+  TraceSaves(trace);
   BuildStartScene(runtime.GetScene());
+  RunInterimStartUp();
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});
   const auto outcome = runner.RunAll(*commands, interactive ? &err : nullptr);
+  // Saves still pending reach the disk on every way out, an error included.
+  platform::SaveStore::Flush();
   trace.Flush();
   return outcome == ScriptRunner::Outcome::Failed ? 2 : 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetFolders.h"
 #include "player/DesktopPlayer.h"
 
 namespace {
@@ -14,7 +15,8 @@ struct PlayerRun {
 };
 
 PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {}) {
-  std::vector<std::string> args{"prank-player", "--script", "-"};
+  const testing_support::TempFolder data;
+  std::vector<std::string> args{"prank-player", "--script", "-", "--data", data.Path().string()};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   std::istringstream in(script);
   std::ostringstream out, err;
@@ -24,11 +26,20 @@ PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {
   return run;
 }
 
+// Pending saves are flushed on the way out, so their lines may follow the script's last one.
+std::string LastLineBeforeSaves(const PlayerRun& run) {
+  for (auto it = run.lines.rbegin(); it != run.lines.rend(); ++it)
+    if (it->find("] save ") == std::string::npos) return *it;
+  return "";
+}
+
 TEST(PlayerTest, StartSceneLogsTheRootsLinesInOrder) {
   const PlayerRun run = Play("frames 3\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.lines, (std::vector<std::string>{"[f 0 t 0.000] log Hahahha InitServices 11111111",
-                                                 "[f 0 t 0.000] log Hahahha InitServices"}));
+  ASSERT_GE(run.lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(run.lines.begin(), run.lines.begin() + 2),
+            (std::vector<std::string>{"[f 0 t 0.000] log Hahahha InitServices 11111111",
+                                      "[f 0 t 0.000] log Hahahha InitServices"}));
 }
 
 TEST(PlayerTest, BadLinesEndTheRunWithStatusTwo) {
@@ -45,14 +56,14 @@ TEST(PlayerTest, BadLinesEndTheRunWithStatusTwo) {
     const PlayerRun run = Play(c.script);
     EXPECT_EQ(run.status, 2) << c.script;
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back(), c.lastLine) << c.script;
+    EXPECT_EQ(LastLineBeforeSaves(run), c.lastLine) << c.script;
   }
 }
 
 TEST(PlayerTest, WaitQuitCommentsAndTheScreenOption) {
   const PlayerRun run = Play("# a comment\nwait 1   # thirty frames\nframes 1\nbogus\nquit\nbogus\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.lines.back(), "[f 31 t 1.033] error unknown command: bogus");
+  EXPECT_EQ(LastLineBeforeSaves(run), "[f 31 t 1.033] error unknown command: bogus");
   EXPECT_EQ(Play("wait 0.5\nquit\nbogus\n").status, 0) << "nothing runs after quit";
   EXPECT_EQ(Play("", {"--screen", "wide"}).status, 2);
 }

@@ -1,0 +1,16 @@
+// The background asset: the background pictures in display order.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "catalogue/BackgroundConfig.h"
+#include "platform/Asset.h"
+#include "platform/JsonFields.h"
+
+class BackgroundDatabase : public platform::Asset {
+ public:
+  std::vector<std::shared_ptr<BackgroundConfig>> data;
+};
+
+void ReadDataAsset(const platform::JsonFieldReader& in, BackgroundDatabase& database);

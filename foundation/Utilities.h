@@ -1,0 +1,11 @@
+// Writes a duration as minutes and seconds, or hours, minutes and seconds, into a text label.
+#pragma once
+
+#include "platform/Scene.h"
+#include "platform/Text.h"
+
+class Utilities : public platform::Component {
+ public:
+  // Nothing when the label is missing or destroyed; "00:00" for a duration that is not above zero.
+  static void DisplayTime(const platform::Ref<platform::Text>& timerText, float timeToDisplay);
+};

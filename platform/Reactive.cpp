@@ -1,0 +1,63 @@
+#include "platform/Reactive.h"
+
+#include "platform/EngineLog.h"
+#include "platform/Runtime.h"
+
+namespace platform {
+
+RoutineRunner::RoutineRunner() {
+  Runtime::Current().AddPhaseWork(FramePhase::Reactive, [this] { Update(); });
+}
+
+RoutineRunner::~RoutineRunner() {
+  for (auto& r : running_) r.coro.destroy();
+  for (auto& r : started_) r.coro.destroy();
+}
+
+RoutineRunner& RoutineRunner::Current() { return Runtime::Current().Facility<RoutineRunner>(); }
+
+bool RoutineRunner::StepOnce(Sequence::Handle coro) {
+  coro.resume();
+  if (auto error = coro.promise().error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      EngineLog::Error(std::string("a reactive routine failed: ") + e.what());
+    } catch (...) {
+      EngineLog::Error("a reactive routine failed");
+    }
+    return false;
+  }
+  return !coro.done();
+}
+
+void RoutineRunner::Start(Sequence routine, CancellationToken token) {
+  Sequence::Handle coro = routine.Release();
+  if (!coro) return;
+  if (!StepOnce(coro)) {
+    coro.destroy();
+    return;
+  }
+  (updating_ ? started_ : running_).push_back({coro, std::move(token)});
+}
+
+void RoutineRunner::Update() {
+  updating_ = true;
+  std::vector<Running> kept;
+  kept.reserve(running_.size());
+  // Steps may start new routines; those wait in started_ so this pass never sees them.
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    Running r = running_[i];
+    if (r.token.IsCancellationRequested() || !StepOnce(r.coro)) {
+      r.coro.destroy();
+      continue;
+    }
+    kept.push_back(std::move(r));
+  }
+  running_ = std::move(kept);
+  for (auto& r : started_) running_.push_back(std::move(r));
+  started_.clear();
+  updating_ = false;
+}
+
+}  // namespace platform

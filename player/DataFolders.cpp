@@ -1,0 +1,32 @@
+#include "player/DataFolders.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Assets.h"
+#include "platform/SaveStore.h"
+
+namespace player {
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::filesystem::path(xdg) / "prank-sounds";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::filesystem::path(home) / ".local" / "share" / "prank-sounds";
+  return std::filesystem::current_path() / "prank-sounds-data";
+}
+
+std::vector<std::filesystem::path> DefaultAssetFolders() {
+  return {PRANK_BUNDLED_ASSETS_DIR, PRANK_GENERATED_ASSETS_DIR};
+}
+
+void UseDataFolders(const std::filesystem::path& dataFolder, const std::vector<std::string>& assetFolders) {
+  platform::SaveStore::UseBackend(std::make_shared<platform::FileSaveBackend>(dataFolder));
+  if (assetFolders.empty()) {
+    platform::AssetStore::SetSearchPath(DefaultAssetFolders());
+  } else {
+    platform::AssetStore::SetSearchPath({assetFolders.begin(), assetFolders.end()});
+  }
+}
+
+}  // namespace player

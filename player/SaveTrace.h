@@ -1,0 +1,11 @@
+// Writes every committed saved record to the trace as "save IDENTIFIER CONTENT".
+#pragma once
+
+#include "player/Trace.h"
+
+namespace player {
+
+// For the current runtime's save store; the trace must outlive the runtime.
+void TraceSaves(Trace& trace);
+
+}  // namespace player

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "AssetFolders.h"
+#include "TestRuntime.h"
+#include "catalogue/CatalogueTerms.h"
+#include "catalogue/ModeSoundData.h"
+#include "catalogue/SoundConfigExtension.h"
+#include "catalogue/SoundDatabase.h"
+#include "catalogue/SoundKey.h"
+#include "platform/Assets.h"
+
+namespace {
+
+std::shared_ptr<SoundConfig> Sound(SoundType type, int id) {
+  auto s = std::make_shared<SoundConfig>();
+  s->type = type;
+  s->id = id;
+  return s;
+}
+
+TEST(CatalogueRecordsTest, AllSoundDataConcatenatesTheListsStartingWithChrismast) {
+  SoundDatabase empty;
+  EXPECT_TRUE(empty.GetAllSoundData().empty());
+  SoundDatabase db;
+  db.asmrData = {Sound(SoundType::ASMR, 0), Sound(SoundType::ASMR, 1)};
+  db.chrismastData = {Sound(SoundType::CHRISMAST, 1)};
+  db.gunData = {Sound(SoundType::GUN, 4)};
+  std::vector<int> keys;
+  for (const auto& s : db.GetAllSoundData()) keys.push_back(SoundKey(s->type, s->id));
+  EXPECT_EQ(keys, (std::vector<int>{301, 124, 280, 281}));
+  EXPECT_EQ(db.asmrData.size(), 2u) << "the asset's lists stay as they were";
+  EXPECT_EQ(db.ListOf(SoundType::ADS), nullptr);
+  EXPECT_EQ(db.ListOf(static_cast<SoundType>(16)), nullptr);
+  EXPECT_EQ(db.ListOf(SoundType::GUN), &db.gunData);
+}
+
+TEST(CatalogueRecordsTest, PrefabPathsKeysAndTerms) {
+  struct Case {
+    SoundType type;
+    int id;
+    const char* path;
+    int key;
+  } cases[] = {
+      {SoundType::CHRISMAST, 1, "Anims/CHRISMAST/CHRISMAST 1", 301},
+      {SoundType::ASMR, 0, "Anims/ASMR/ASMR 0", 280},
+      {SoundType::HORROR, 3, "Anims/HORROR/HORROR 3", 43},
+      {SoundType::FARTING, 0, "Anims/FARTING/FARTING 0", 0},
+      {SoundType::MEME, 7, "Anims/MEME/MEME", 67},
+      {SoundType::GUN, 0, "Anims/GunFx/Gun FX", 120},
+      {SoundType::GUN, 9, "Anims/GunFx/Gun FX", 129},
+      {SoundType::TASER, 2, "Anims/TaserFX/Taser FX", 82},
+      {SoundType::EXPLOSION, 4, "Anims/ExplosionFX/Explosion FX", 244},
+      {SoundType::SIREN, 19, "Anims/SIREN/SIREN", 159},
+      {SoundType::CARHORN, 0, "Anims/CARHORN/CARHORN", 160},
+      {SoundType::ASMR, 19, "Anims/ASMR/ASMR 19", 299},
+  };
+  for (const auto& c : cases) {
+    SoundConfig s;
+    s.type = c.type;
+    s.id = c.id;
+    EXPECT_EQ(SoundConfigExtension::GetPrefabPath(s), c.path);
+    EXPECT_EQ(SoundKey(c.type, c.id), c.key) << c.path;
+  }
+  EXPECT_EQ(CatalogueTerms::SoundName(SoundType::AIRHORN, 2), "key_sound_name_AIRHORN_2");
+  EXPECT_EQ(CatalogueTerms::ModeName(SoundType::CHRISMAST), "key_mode_CHRISMAST");
+  EXPECT_EQ(CatalogueTerms::GunName(SoundType::GUN, 3), "key_gun_name_GUN_3");
+}
+
+class BundledCatalogueTest : public testing_support::RuntimeFixture {
+ protected:
+  void SetUp() override { platform::AssetStore::SetSearchPath(testing_support::BundledAssetFolders()); }
+};
+
+TEST_F(BundledCatalogueTest, LoadsWithTheCategorySizesAndEverySoundHasAClip) {
+  auto db = platform::AssetStore::Load<SoundDatabase>("Database/SoundDatabase");
+  ASSERT_NE(db, nullptr);
+  const std::pair<SoundType, std::size_t> sizes[] = {
+      {SoundType::FARTING, 7},   {SoundType::AIRHORN, 5},  {SoundType::HORROR, 10},
+      {SoundType::MEME, 15},     {SoundType::TASER, 10},   {SoundType::ANIMAL, 10},
+      {SoundType::GUN, 10},      {SoundType::SIREN, 10},   {SoundType::CARHORN, 5},
+      {SoundType::HAIRCUT, 5},   {SoundType::DOORBELL, 5}, {SoundType::NOTIFICATION, 5},
+      {SoundType::EXPLOSION, 5}, {SoundType::BREAKING, 5}, {SoundType::ASMR, 10}};
+  for (const auto& [type, size] : sizes) EXPECT_EQ(db->ListOf(type)->size(), size) << SoundTypeName(type);
+  EXPECT_FALSE(db->chrismastData.empty());
+
+  std::set<int> keys;
+  std::set<SoundType> lockedIn;
+  std::set<std::pair<std::int64_t, std::string>> clips;
+  for (const auto& s : db->GetAllSoundData()) {
+    EXPECT_TRUE(s->id >= 0 && s->id < 20);
+    EXPECT_TRUE(keys.insert(SoundKey(s->type, s->id)).second) << "duplicate key " << SoundKey(s->type, s->id);
+    if (!s->unlock) lockedIn.insert(s->type);
+    ASSERT_NE(s->soundEffect, nullptr) << CatalogueTerms::SoundName(s->type, s->id);
+    EXPECT_GE(s->soundEffect->Length(), 0.3f);
+    EXPECT_LE(s->soundEffect->Length(), 2.0f);
+    clips.insert({s->soundEffect->SampleFrames(), s->soundEffect->Path()});
+  }
+  EXPECT_GE(lockedIn.size(), 3u);
+  EXPECT_TRUE(log.Lines().empty());
+
+  const auto modes = platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData");
+  ASSERT_NE(modes, nullptr);
+  EXPECT_GE(modes->modeSounds.size(), 15u);
+  int wide = 0, fresh = 0;
+  for (const auto& m : modes->modeSounds) {
+    wide += m->id == 1 ? 1 : 0;
+    fresh += m->isNew ? 1 : 0;
+  }
+  EXPECT_EQ(wide, 1);
+  EXPECT_GT(fresh, 0);
+}
+
+TEST_F(BundledCatalogueTest, EveryLanguageTranslatesEveryTermTheCatalogueForms) {
+  auto db = platform::AssetStore::Load<SoundDatabase>("Database/SoundDatabase");
+  auto modes = platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData");
+  ASSERT_TRUE(db && modes);
+  for (const char* language : {"English", "French", "Spanish"}) {
+    std::ifstream in(std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / "Localization" /
+                     (std::string(language) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto table = platform::JsonFieldReader::Parse(text.str());
+    for (const auto& m : modes->modeSounds)
+      EXPECT_TRUE(table.Has(CatalogueTerms::ModeName(m->soundType))) << language;
+    for (const auto& s : db->GetAllSoundData()) {
+      EXPECT_TRUE(table.Has(CatalogueTerms::SoundName(s->type, s->id))) << language;
+      EXPECT_TRUE(table.Has(CatalogueTerms::GunName(s->type, s->id))) << language;
+    }
+    for (const char* term :
+         {"key_ads_unavail", "key_try_again", "key_alert", "key_camera_permission_message"})
+      EXPECT_TRUE(table.Has(term)) << language << " " << term;
+  }
+}
+
+TEST_F(BundledCatalogueTest, AWrongFieldKindIsReportedWithTheFileAndTreatedAsMissing) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Database");
+  std::ofstream(folder.Path() / "Database/ModeSoundData.json")
+      << R"({"modeSounds":[{"id":1,"soundType":"FARTING"},{"id":2,"soundType":"LASER"}]})";
+  platform::AssetStore::SetSearchPath({folder.Path()});
+  EXPECT_EQ(platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData"), nullptr);
+  EXPECT_EQ(log.Tagged(),
+            std::vector<std::string>{"error broken data asset " +
+                                     (folder.Path() / "Database/ModeSoundData.json").string() +
+                                     ": field \"modeSounds[1].soundType\": expected a sound category name"});
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "FakeBridge.h"
+#include "TestRuntime.h"
+#include "foundation/GameSingleton.h"
+#include "foundation/IDataLoader.h"
+#include "foundation/ServiceLocator.h"
+#include "foundation/SettingController.h"
+#include "platform/EventBroker.h"
+#include "platform/SaveStore.h"
+#include "platform/SoundEffects.h"
+
+namespace {
+
+constexpr const char* kDefaultsAfterFirstLaunch =
+    R"({"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,"isVibrateOn":true,"openCount":1,)"
+    R"("isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})";
+constexpr const char* kDefaultsUncounted =
+    R"({"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,"isVibrateOn":true,"openCount":0,)"
+    R"("isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})";
+
+class SettingControllerTest : public testing_support::RuntimeFixture {
+ protected:
+  void SetUp() override { StartProcess(); }
+  void TearDown() override {
+    RuntimeFixture::TearDown();
+    GameSingleton::SetBridgeFactory(nullptr);
+  }
+
+  void StartProcess() {
+    GameSingleton::SetBridgeFactory([this] {
+      auto b = std::make_unique<testing_support::FakeBridge>();
+      bridge = b.get();
+      return b;
+    });
+    platform::SaveStore::UseBackend(disk);
+    platform::SaveStore::AddCommitListener(
+        [this](const std::string& id, const std::string& content) { saves.push_back(id + " " + content); });
+    platform::EventBroker::Default().Subscribe<LoadingEvents>([this](const LoadingEvents& e) {
+      loading.push_back(static_cast<int>(e.key));
+      mutedWhenAnnounced = platform::SoundEffects::Current().EffectsMuted();
+    });
+    Rt().GetScene().CreateObject().AddComponent<GameSingleton>();
+  }
+
+  // Commits what the run saved, ends it and starts the next launch on the same stored records.
+  void Relaunch() {
+    platform::SaveStore::Flush();
+    runtime.reset();
+    ServiceLocator::ResetForNewProcess();
+    runtime = std::make_unique<platform::Runtime>();
+    saves.clear();
+    loading.clear();
+    log.Clear();
+    StartProcess();
+  }
+
+  SettingController& Store() { return ServiceLocator::Instance().Resolve<SettingController>(); }
+  void Load() {
+    platform::SequenceScheduler::Global().Run(Store().Start());
+    Frames(1);
+  }
+  std::vector<std::string> AppLog() const {
+    auto lines = log.Tagged();
+    lines.erase(lines.begin(), lines.begin() + 2);  // the root's own two lines
+    return lines;
+  }
+
+  std::shared_ptr<platform::MemorySaveBackend> disk = std::make_shared<platform::MemorySaveBackend>();
+  testing_support::FakeBridge* bridge = nullptr;
+  std::vector<std::string> saves;
+  std::vector<int> loading;
+  bool mutedWhenAnnounced = false;
+};
+
+TEST_F(SettingControllerTest, FirstLaunchCountsOneAnnouncesItAndSavesTheCountedDefaults) {
+  Load();
+  EXPECT_EQ(AppLog(),
+            (std::vector<std::string>{"log LoadLocalData", "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}));
+  EXPECT_EQ(Store().OpenCount(), 1);
+  EXPECT_EQ(bridge->events, std::vector<std::string>{"first_loading_complete {}"});
+  EXPECT_EQ(loading, std::vector<int>{0});
+  EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsAfterFirstLaunch});
+}
+
+TEST_F(SettingControllerTest, ALaunchWithoutSavesLeavesTheStoredCountBehind) {
+  Load();
+  Relaunch();
+  Load();
+  EXPECT_EQ(Store().OpenCount(), 2);
+  EXPECT_TRUE(bridge->events.empty());
+  EXPECT_TRUE(AppLog().empty()) << "a readable record logs nothing";
+  EXPECT_TRUE(saves.empty());
+  Relaunch();
+  Load();
+  EXPECT_EQ(Store().OpenCount(), 2) << "the record still holds 1";
+
+  Store().IsPlayTut(true);  // any save carries the raised count
+  Relaunch();
+  Load();
+  EXPECT_EQ(Store().OpenCount(), 3);
+  EXPECT_TRUE(Store().IsPlayTut());
+}
+
+TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefaults) {
+  struct Case {
+    const char* stored;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"null", {"log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
+      {"", {"log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
+      {"{\"openCount\":",
+       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": not valid JSON",
+        "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
+      {"{\"isSoundOn\":1}",
+       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": field \"isSoundOn\": expected a "
+        "boolean",
+        "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
+  };
+  for (const auto& c : cases) {
+    disk->PutRaw("setting.data", c.stored);
+    Relaunch();
+    Load();
+    EXPECT_EQ(AppLog(), c.log) << c.stored;
+    EXPECT_EQ(Store().OpenCount(), 1) << c.stored;
+    EXPECT_EQ(bridge->events, std::vector<std::string>{"first_loading_complete {}"}) << c.stored;
+    EXPECT_EQ(loading, std::vector<int>{0});
+    EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << c.stored;
+  }
+}
+
+TEST_F(SettingControllerTest, AStoredRecordIsUsedAsItIsAndASilentRecordMutesBeforeTheAnnouncement) {
+  disk->PutRaw("setting.data", R"({"isSoundOn":false,"openCount":5,"isFlashOn":false})");
+  Relaunch();
+  Load();
+  EXPECT_EQ(Store().OpenCount(), 6);
+  EXPECT_FALSE(Store().IsSoundOn());
+  EXPECT_FALSE(Store().IsFlashOn());
+  EXPECT_TRUE(Store().IsVibrateOn());
+  EXPECT_TRUE(mutedWhenAnnounced);
+  EXPECT_TRUE(saves.empty());
+  EXPECT_TRUE(bridge->events.empty());
+}
+
+TEST_F(SettingControllerTest, TogglesAndSettersChangeOneFieldAndSaveTheWholeRecord) {
+  Load();
+  saves.clear();
+  auto& broker = platform::EventBroker::Default();
+  broker.Publish(ToggleSoundEvent{false});
+  EXPECT_FALSE(platform::SoundEffects::Current().EffectsMuted()) << "the popup mutes, not the store";
+  broker.Publish(ToggleFlashEvent{false});
+  broker.Publish(ToggleVibrateEvent{false});
+  Store().IsShowRatingPopup(true);
+  Store().IsShowShakeTut(true);
+  Store().IsFirstIntoGamePlay(true);
+  Store().IsPlayTut(true);
+  Frames(1);
+  ASSERT_EQ(saves.size(), 7u) << "one save per change";
+  EXPECT_EQ(saves[0],
+            R"(setting.data {"isShowRatePopup":false,"isSoundOn":false,"isFlashOn":true,"isVibrateOn":true,)"
+            R"("openCount":1,"isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})");
+  EXPECT_EQ(saves[6],
+            R"(setting.data {"isShowRatePopup":true,"isSoundOn":false,"isFlashOn":false,"isVibrateOn":false,)"
+            R"("openCount":1,"isPlayTut":true,"isShowShakeTut":true,"isFirstIntoGamePlay":true})");
+  EXPECT_TRUE(Store().IsShowShakeTut());
+}
+
+TEST_F(SettingControllerTest, DestroySavesAndEndsTheToggleSubscriptions) {
+  Load();
+  saves.clear();
+  Store().Destroy();
+  platform::EventBroker::Default().Publish(ToggleSoundEvent{false});
+  Frames(1);
+  EXPECT_EQ(saves.size(), 1u);
+  EXPECT_TRUE(Store().IsSoundOn());
+}
+
+}  // namespace

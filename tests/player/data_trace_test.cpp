@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "AssetFolders.h"
+#include "player/DesktopPlayer.h"
+
+namespace {
+
+std::vector<std::string> PlayScript(const std::string& script, const std::vector<std::string>& extra,
+                                    int* status = nullptr) {
+  std::vector<std::string> args{"prank-player", "--script", "-"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int code = player::RunPlayer(args, in, out, err);
+  if (status != nullptr) *status = code;
+  std::vector<std::string> lines;
+  std::istringstream text(out.str());
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines of one kind, without their frame prefix.
+std::vector<std::string> Kind(const std::vector<std::string>& lines, const std::string& kind) {
+  std::vector<std::string> picked;
+  for (const auto& line : lines) {
+    const auto at = line.find("] " + kind + " ");
+    if (at != std::string::npos) picked.push_back(line.substr(at + 2));
+  }
+  return picked;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class DataTraceTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Data() const { return {"--data", data.Path().string()}; }
+  testing_support::TempFolder data;
+};
+
+TEST_F(DataTraceTest, ASecondRunReadsWhatTheFirstRunSaved) {
+  const auto first = PlayScript("frames 20\n", Data());
+  EXPECT_TRUE(Contains(Kind(first, "log"), "log LoadLocalData"));
+  EXPECT_TRUE(Contains(Kind(first, "log"), "log LoadLocalData -1"));
+  EXPECT_TRUE(Kind(first, "error").empty());
+  EXPECT_EQ(
+      Kind(first, "save"),
+      (std::vector<std::string>{
+          R"(save setting.data {"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,"isVibrateOn":true,)"
+          R"("openCount":1,"isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})",
+          R"(save savegame.data {"gunIdUnlocked":[],"gunUsed":{}})"}));
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "setting.data"));
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "savegame.data"));
+
+  const auto second = PlayScript("frames 20\n", Data());
+  EXPECT_FALSE(Contains(Kind(second, "log"), "log LoadLocalData")) << "the settings record was read";
+  EXPECT_FALSE(Contains(Kind(second, "log"), "log LoadLocalData -1")) << "the progress record was read";
+  EXPECT_TRUE(Contains(Kind(second, "log"), "log ProcessAfterLoadLocalData"));
+  EXPECT_EQ(Kind(second, "save"),
+            std::vector<std::string>{R"(save savegame.data {"gunIdUnlocked":[],"gunUsed":{}})"});
+}
+
+TEST_F(DataTraceTest, PendingSavesAreFlushedWhenTheScriptFailsAndACorruptRecordIsReplaced) {
+  std::ofstream(data.Path() / "setting.data") << "{\"isSoundOn\":";
+  int status = 0;
+  const auto lines = PlayScript("nonsense\n", Data(), &status);
+  EXPECT_EQ(status, 2);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "[f 0 t 0.000] error unknown command: nonsense");
+  EXPECT_EQ(
+      lines.back(),
+      R"([f 0 t 0.000] save setting.data {"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,)"
+      R"("isVibrateOn":true,"openCount":0,"isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})");
+  EXPECT_TRUE(Contains(Kind(lines, "error"),
+                       "error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": not valid JSON"));
+}
+
+TEST_F(DataTraceTest, AnAssetFolderWithoutTheCatalogueGivesEmptyListsAndStillSaves) {
+  const testing_support::TempFolder assets;
+  auto args = Data();
+  args.insert(args.end(), {"--assets", assets.Path().string()});
+  const auto lines = PlayScript("frames 20\n", args);
+  EXPECT_EQ(Kind(lines, "error"),
+            (std::vector<std::string>{"error GunDataController: missing asset Database/SoundDatabase",
+                                      "error GunDataController: missing asset Database/ModeSoundData"}));
+  EXPECT_EQ(Kind(lines, "save").size(), 2u);
+}
+
+}  // namespace
