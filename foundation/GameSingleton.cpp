@@ -1,5 +1,6 @@
 #include "foundation/GameSingleton.h"
 
+#include "ads/AdsHelper.h"
 #include "ads/AnalyticHelper.h"
 #include "bridge/AndroidBridge.h"
 #include "foundation/CustomRandom.h"
@@ -36,15 +37,25 @@ void GameSingleton::OnCreated() {
   registry.Register<platform::MessageHub>(std::make_shared<platform::MessageHub>());
   registry.Register<IRandomService>(std::make_shared<CustomRandom>());
   registry.Register<AnalyticHelper>(std::make_shared<AnalyticHelper>());
+  // 4 to 7 (the settings, background and sound stores, the view controller) come before this one.
+  registry.Register<AdsHelper>(std::make_shared<AdsHelper>());
+  servicesBuilt_ = true;
 
   platform::EngineLog::Info("Hahahha InitServices");
 
   _screenSizeCache = {platform::Display::Width(), platform::Display::Height()};
   _screenRatioCache =
       static_cast<float>(_screenSizeCache.first) / static_cast<float>(_screenSizeCache.second);
+
+  plainReloadTimer_ = std::make_unique<::AutoLoadCollapsibleBanner>();
+  AutoLoadCollapsibleBanner = plainReloadTimer_.get();
 }
 
-void GameSingleton::OnDestroyed() { PersistentSingleton::OnDestroyed(); }
+void GameSingleton::OnDestroyed() {
+  PersistentSingleton::OnDestroyed();
+  auto& registry = ServiceLocator::Instance();
+  if (servicesBuilt_ && registry.IsRegistered<AdsHelper>()) registry.Resolve<AdsHelper>().OnDestroy();
+}
 
 void GameSingleton::IsShowCollapsibleIntervalF() {
   if (IsShowCollapsibleInterval) return;
