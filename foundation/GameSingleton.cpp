@@ -1,5 +1,6 @@
 #include "foundation/GameSingleton.h"
 
+#include "ads/AdsHelper.h"
 #include "ads/AnalyticHelper.h"
 #include "bridge/AndroidBridge.h"
 #include "catalogue/GunDataController.h"
@@ -7,6 +8,7 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
+#include "shell/SimpleViewController.h"
 #include "foundation/SettingController.h"
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
@@ -39,17 +41,27 @@ void GameSingleton::OnCreated() {
   registry.Register<IRandomService>(std::make_shared<CustomRandom>());
   registry.Register<AnalyticHelper>(std::make_shared<AnalyticHelper>());
   registry.Register<SettingController>(std::make_shared<SettingController>());
-
+  // The background store (fifth) joins here once it is built.
   registry.Register<GunDataController>(std::make_shared<GunDataController>());
+  registry.Register<SimpleViewController>(std::make_shared<SimpleViewController>());
+  registry.Register<AdsHelper>(std::make_shared<AdsHelper>());
+  servicesBuilt_ = true;
 
   platform::EngineLog::Info("Hahahha InitServices");
 
   _screenSizeCache = {platform::Display::Width(), platform::Display::Height()};
   _screenRatioCache =
       static_cast<float>(_screenSizeCache.first) / static_cast<float>(_screenSizeCache.second);
+
+  plainReloadTimer_ = std::make_unique<::AutoLoadCollapsibleBanner>();
+  AutoLoadCollapsibleBanner = plainReloadTimer_.get();
 }
 
-void GameSingleton::OnDestroyed() { PersistentSingleton::OnDestroyed(); }
+void GameSingleton::OnDestroyed() {
+  PersistentSingleton::OnDestroyed();
+  auto& registry = ServiceLocator::Instance();
+  if (servicesBuilt_ && registry.IsRegistered<AdsHelper>()) registry.Resolve<AdsHelper>().OnDestroy();
+}
 
 void GameSingleton::IsShowCollapsibleIntervalF() {
   if (IsShowCollapsibleInterval) return;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ads/AdsNativeView.h"
+#include "ads/AutoLoadCollapsibleBanner.h"
 #include "bridge/ITavroBridge.h"
 #include "foundation/PersistentSingleton.h"
 #include "platform/SequenceScheduler.h"
@@ -40,6 +41,9 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   void CleanNativeAdsStack();
 
   bool IsShowCollapsibleInterval = false;
+  // The collapsible-banner reload timer. At first a plain one that the root owns; the first-loading
+  // flow may put one that lives on a scene object in its place (and stop this one first).
+  platform::Ref<::AutoLoadCollapsibleBanner> AutoLoadCollapsibleBanner;
   std::stack<platform::Ref<AdsNativeView>> StackOfAdsNativeViews;
 
  protected:
@@ -56,4 +60,6 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   float _screenRatioCache = 0;
   int collapsibleInterval = 0;
   platform::SequenceHandle _coroutineHandle;
+  std::unique_ptr<::AutoLoadCollapsibleBanner> plainReloadTimer_;
+  bool servicesBuilt_ = false;  // only the live root built them, and only it releases them
 };
