@@ -8,11 +8,11 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
-#include "shell/SimpleViewController.h"
 #include "foundation/SettingController.h"
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
 #include "platform/MessageHub.h"
+#include "shell/SimpleViewController.h"
 
 namespace {
 GameSingleton::BridgeFactory& Factory() {

@@ -23,6 +23,9 @@ struct Application {
   static Disposable OnDeepLinkActivated(std::function<void(const std::string&)> listener);
   // A link opens the running app (the player's input).
   static void ActivateDeepLink(const std::string& url);
+
+  // The engine's simulation of mouse events from touches; headless, only a switch that start-up sets.
+  static inline bool simulateMouseWithTouches = false;
 };
 
 struct Display {

@@ -12,11 +12,12 @@
 #include "platform/SaveStore.h"
 #include "player/BridgeOptions.h"
 #include "player/DataFolders.h"
-#include "player/InterimStartUp.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
 #include "player/StartScene.h"
 #include "player/Trace.h"
+#include "player/UiCommands.h"
+#include "shell/PopupStackRegistry.h"
 
 namespace player {
 namespace {
@@ -92,6 +93,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   Trace trace(out);
   ServiceLocator::ResetForNewProcess();
+  PopupStackRegistry::ResetForNewProcess();
   platform::Runtime runtime(platform::RuntimeOptions{30, screen->first, screen->second});
   if (const auto problem = ApplyBridgeOptions(bridgeOptions, trace)) {
     err << *problem << "\n";
@@ -100,8 +102,8 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   UseDataFolders(options.data.empty() ? DefaultDataFolder() : std::filesystem::path(options.data),
                  options.assets);
   TraceSaves(trace);
+  TraceUiEvents(trace);
   BuildStartScene(runtime.GetScene());
-  RunInterimStartUp();
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});
   const auto outcome = runner.RunAll(*commands, interactive ? &err : nullptr);

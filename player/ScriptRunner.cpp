@@ -8,6 +8,7 @@
 
 #include "platform/Runtime.h"
 #include "player/BridgeCommands.h"
+#include "player/UiCommands.h"
 
 namespace player {
 namespace {
@@ -69,6 +70,9 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
     return Outcome::Quit;
   }
   if (std::string error; RunBridgeCommand(line, error))
+    return error.empty() ? Outcome::Continue : Fail(error);
+  if (std::string error; RunUiCommand(
+          line, trace_, [this] { StepFrames(1); }, error))
     return error.empty() ? Outcome::Continue : Fail(error);
   return Fail("unknown command: " + std::string(Trim(line)));
 }

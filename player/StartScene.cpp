@@ -1,12 +1,53 @@
 #include "player/StartScene.h"
 
+#include <filesystem>
+
 #include "bridge/TavroSdkHelper.h"
+#include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "platform/Assets.h"
+#include "platform/Localization.h"
+#include "platform/PopupDatabase.h"
 #include "platform/SequenceScheduler.h"
+#include "platform/Transform.h"
+#include "platform/Ui.h"
+#include "platform/UiTags.h"
+#include "play/PlayViewAssets.h"
+#include "selection/SelectionViewAssets.h"
+#include "shell/LoadingViewPrefab.h"
+#include "shell/LostInternetPopupAsset.h"
+#include "shell/ShellPopups.h"
 
 namespace player {
+namespace {
+
+void LoadLocalisation() {
+  for (const auto& folder : platform::AssetStore::SearchPath()) {
+    const auto tables = folder / "Localization";
+    if (std::filesystem::is_directory(tables)) platform::Localization::Get().LoadFolder(tables);
+  }
+}
+
+void RegisterAssets() {
+  RegisterShellPopups();
+  RegisterLostInternetPopupAsset();
+  RegisterSelectionViewAssets();
+  RegisterPlayViewAssets();
+}
+
+platform::Prefab TaggedCanvas(const std::string& category, const std::string& name) {
+  return [category, name](platform::SceneObject& root) {
+    root.AddComponent<platform::RectTransform>();
+    root.AddComponent<platform::Canvas>();
+    root.AddComponent<platform::UiTag>(category, name);
+  };
+}
+
+}  // namespace
 
 void BuildStartScene(platform::Scene& scene) {
+  LoadLocalisation();
+  RegisterAssets();
   scene.Instantiate(
       [](platform::SceneObject& root) {
         auto& timing = root.AddComponent<platform::SequenceScheduler>();
@@ -15,6 +56,11 @@ void BuildStartScene(platform::Scene& scene) {
       nullptr, "GameSingleton");
   // The receiver names its own object; the Android side's callbacks address that name.
   scene.Instantiate([](platform::SceneObject& root) { root.AddComponent<TavroSdk::TavroSdkHelper>(); });
+  auto& mainCanvas =
+      scene.Instantiate(TaggedCanvas(GameConstants::TAG_UI, GameConstants::TAG_NAME_MAIN), nullptr, "UI");
+  auto& popupCanvas = scene.Instantiate(TaggedCanvas("UIPopup", "Canvas"), nullptr, "UIPopup");
+  platform::PopupDatabase::SetPopupRoot(&popupCanvas);
+  scene.Instantiate(LoadingViewPrefab(), &mainCanvas);
 }
 
 }  // namespace player

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/Runtime.h"
 #include "player/BridgeOptions.h"
 #include "player/DesktopPlayer.h"
 #include "player/ScriptRunner.h"
-#include "player/StartScene.h"
 #include "player/Trace.h"
 
 namespace {
@@ -30,12 +31,26 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// What the start-up itself writes in its first frame (the first-loading view's analytics event and,
+// on the Android bridge, the first consent check): not what these tests look at.
+std::vector<std::string> WithoutStartUpLines(std::vector<std::string> lines) {
+  const std::vector<std::string> startUp{
+      "[f 1 t 0.033] log Log eventopen_scene\\nData:{\"name\":\"FirstView\"}",
+      "[f 1 t 0.033] log AndroidBridge log event: {\"name\":\"FirstView\"}",
+      "[f 1 t 0.033] android LogEvent [\"open_scene\",\"{\\\"name\\\":\\\"FirstView\\\"}\"]",
+      "[f 1 t 0.033] android IsConsentFlowFinish []", "[f 1 t 0.033] android IsOnline []"};
+  std::erase_if(lines, [&](const std::string& l) {
+    return std::find(startUp.begin(), startUp.end(), l) != startUp.end();
+  });
+  return lines;
+}
+
 PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {}) {
   std::vector<std::string> args{"prank-player", "--script", "-"};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   std::istringstream in(script);
   std::ostringstream out, err;
-  PlayerRun run{player::RunPlayer(args, in, out, err), Lines(out.str()), err.str()};
+  PlayerRun run{player::RunPlayer(args, in, out, err), WithoutStartUpLines(Lines(out.str())), err.str()};
   if (run.lines.size() >= 2 && run.lines[1].ends_with("log Hahahha InitServices"))
     run.lines.erase(run.lines.begin(), run.lines.begin() + 2);
   return run;
@@ -123,8 +138,8 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   }
 }
 
-// The app makes no static call of its own at start-up yet, so this drives the root's bridge directly
-// inside a player set up as `--bridge android --android FILE`.
+// Drives the root's bridge directly inside a player set up as `--bridge android --android FILE`,
+// with only the root and the callback receiver in the scene, so no start-up call mixes in.
 TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
   const std::string answers = WriteTempFile("prank_answers.json", R"({
     "results": {"GetRemoteConfigIntValue": {"collaps_interval": 30}},
@@ -139,7 +154,8 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     options.bridge = "android";
     options.androidFile = answers;
     ASSERT_EQ(player::ApplyBridgeOptions(options, trace), std::nullopt);
-    player::BuildStartScene(runtime.GetScene());
+    runtime.GetScene().CreateObject().AddComponent<GameSingleton>();
+    runtime.GetScene().CreateObject().AddComponent<TavroSdk::TavroSdkHelper>();
     player::ScriptRunner runner(trace, player::Pacing{});
     auto& bridge = GameSingleton::Instance().NativeBridge();
 

@@ -68,13 +68,14 @@ TEST_F(DataTraceTest, ASecondRunReadsWhatTheFirstRunSaved) {
 TEST_F(DataTraceTest, PendingSavesAreFlushedWhenTheScriptFailsAndACorruptRecordIsReplaced) {
   std::ofstream(data.Path() / "setting.data") << "{\"isSoundOn\":";
   int status = 0;
-  const auto lines = PlayScript("nonsense\n", Data(), &status);
+  // Start-up reads the settings in frame 3; the failing line comes before that save is committed.
+  const auto lines = PlayScript("frames 3\nnonsense\n", Data(), &status);
   EXPECT_EQ(status, 2);
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "[f 0 t 0.000] error unknown command: nonsense");
+  EXPECT_EQ(lines[lines.size() - 2], "[f 3 t 0.100] error unknown command: nonsense");
   EXPECT_EQ(
       lines.back(),
-      R"([f 0 t 0.000] save setting.data {"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,)"
+      R"([f 3 t 0.100] save setting.data {"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,)"
       R"("isVibrateOn":true,"openCount":0,"isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})");
   EXPECT_TRUE(Contains(Kind(lines, "error"),
                        "error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": not valid JSON"));

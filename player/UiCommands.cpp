@@ -1,0 +1,121 @@
+#include "player/UiCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/BackKey.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Ui.h"
+#include "platform/Widgets.h"
+
+namespace player {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
+    const std::size_t start = i;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') ++i;
+    if (i > start) words.push_back(s.substr(start, i - start));
+  }
+  return words;
+}
+
+const platform::ViewContainer* VisibleContainerNamed(std::string_view name) {
+  for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())
+    if (c->Object().Name() == name && c->IsVisible() && c->Object().ActiveInHierarchy()) return c;
+  return nullptr;
+}
+
+std::string Quote(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
+  if (!object.ActiveSelf() || object.IsPendingDestroy()) return;
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += object.Name().empty() ? "(unnamed)" : object.Name();
+  if (const auto* container = object.GetComponent<platform::ViewContainer>())
+    line += " [" + std::string(platform::Name(container->State())) + "]";
+  if (const auto* text = object.GetComponent<platform::Text>()) line += " text=" + Quote(text->GetText());
+  if (const auto* toggle = object.GetComponent<platform::Toggle>())
+    line += toggle->IsOn() ? " toggle=on" : " toggle=off";
+  trace.Line("dump", line);
+  for (const platform::SceneObject* child : object.Children()) DumpObject(*child, depth + 1, trace);
+}
+
+bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
+                  const std::function<void()>& stepFrame, std::string& error) {
+  const std::string usage = "until visible needs a name and optional seconds: until visible NAME [SECONDS]";
+  if (words.size() < 3 || words.size() > 4 || words[1] != "visible") {
+    error = usage;
+    return true;
+  }
+  double limit = 60;
+  if (words.size() == 4) {
+    const auto text = words[3];
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), limit);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(limit) || limit < 0) {
+      error = usage;
+      return true;
+    }
+  }
+  (void)trace;
+  const std::string name(words[2]);
+  auto& runtime = platform::Runtime::Current();
+  const double until = runtime.Now() + limit;
+  while (VisibleContainerNamed(name) == nullptr) {
+    if (runtime.Now() + 1e-9 >= until) {
+      error = "until visible " + name + ": not visible after " +
+              std::string(words.size() == 4 ? words[3] : "60") + " s";
+      return true;
+    }
+    stepFrame();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void()>& stepFrame,
+                  std::string& error) {
+  const auto words = Words(line);
+  if (words.empty()) return false;
+  if (words[0] == "back") {
+    if (words.size() != 1)
+      error = "back takes nothing: " + std::string(line);
+    else
+      platform::BackKey::Press();
+    return true;
+  }
+  if (words[0] == "until") return UntilVisible(words, trace, stepFrame, error);
+  if (words[0] == "dump") {
+    if (words.size() != 1) {
+      error = "dump takes nothing: " + std::string(line);
+      return true;
+    }
+    for (const auto& object : platform::Runtime::Current().GetScene().Objects())
+      if (object && object->Parent() == nullptr) DumpObject(*object, 0, trace);
+    return true;
+  }
+  return false;
+}
+
+void TraceUiEvents(Trace& trace) {
+  platform::UiSystem::Get().SetObserver(
+      [&trace](platform::UiEventKind kind, const platform::ViewContainer& container) {
+        trace.Line("ui", std::string(platform::Name(kind)) + " " + container.Object().Name());
+      });
+}
+
+}  // namespace player

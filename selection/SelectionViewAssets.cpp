@@ -1,0 +1,16 @@
+#include "selection/SelectionViewAssets.h"
+
+#include "foundation/GameConstants.h"
+#include "platform/Assets.h"
+#include "selection/SelectGunUIView.h"
+#include "selection/SelectModeUIView.h"
+#include "shell/ScreenViewPrefab.h"
+
+void RegisterSelectionViewAssets() {
+  platform::AssetStore::RegisterPrefab(
+      GameConstants::PREFAB_SELECT_MODE,
+      ScreenViewPrefab<SelectModeUIView>(GameConstants::SELECT_MODE_VIEW_NAME));
+  platform::AssetStore::RegisterPrefab(
+      GameConstants::PREFAB_SELECT_GUN,
+      ScreenViewPrefab<SelectGunUIView>(GameConstants::SELECT_GUN_VIEW_NAME));
+}

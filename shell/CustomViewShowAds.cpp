@@ -1,0 +1,21 @@
+#include "shell/CustomViewShowAds.h"
+
+#include "ads/AdsHelper.h"
+#include "bridge/SdkMessages.h"
+#include "foundation/GameConstants.h"
+#include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
+#include "platform/MessageHub.h"
+
+int CustomViewShowAds::InterAdsCode() const { return GameConstants::DEFAULT_ADS_REQUEST_CODE; }
+
+void CustomViewShowAds::ExtraActionOnVisible() {
+  BaseCustomUIView::ExtraActionOnVisible();
+  if (!GameSingleton::Instance().NativeBridge().IsOnline()) {
+    TavroSdk::Models::NetworkStateEvent offline(this);
+    offline.isAvailable = false;
+    ServiceLocator::Instance().Resolve<platform::MessageHub>().Publish(offline);
+    return;
+  }
+  if (AutoShowInter()) ServiceLocator::Instance().Resolve<AdsHelper>().ShowInterAds(InterAdsCode(), nullptr);
+}

@@ -1,0 +1,9 @@
+// The loading view of the start scene: a full-screen view shown at start, with its progress bar and
+// the first-loading flow on the same object.
+#pragma once
+
+#include "platform/Scene.h"
+
+inline constexpr const char* kLoadingViewName = "LoadingView";
+
+platform::Prefab LoadingViewPrefab();

@@ -1,0 +1,82 @@
+#include "shell/SimpleViewController.h"
+
+#include "bridge/SdkMessages.h"
+#include "foundation/DLog.h"
+#include "foundation/GameConstants.h"
+#include "foundation/ServiceLocator.h"
+#include "platform/PopupDatabase.h"
+#include "shell/BaseCustomUIView.h"
+#include "shell/BehavioursOnShow.h"
+#include "shell/PopupStackRegistry.h"
+
+namespace {
+constexpr int kLostInternetSortingBase = 3376;
+const char* const kCategory = "None";
+}  // namespace
+
+SimpleViewController::SimpleViewController() {
+  backButtonReceiver =
+      platform::BackKeyReceiver([this](const platform::BackKeySignal& s) { OnBackPressed(s); });
+  ConnectToBackButton();
+  auto& hub = ServiceLocator::Instance().Resolve<platform::MessageHub>();
+  _subscriptionTokens.push_back(hub.Subscribe<TavroSdk::Models::NetworkStateEvent>(
+      [this](const TavroSdk::Models::NetworkStateEvent& e) { ActionOnNetworkStateChange(e); }));
+}
+
+void SimpleViewController::ConnectToBackButton() { backButtonReceiver.Connect(); }
+
+void SimpleViewController::ViewRegister(std::string name, BaseCustomUIView* view) {
+  _nameToView.insert_or_assign(std::move(name), platform::Ref<BaseCustomUIView>(view));
+}
+
+BaseCustomUIView* SimpleViewController::GetView(std::string_view name) const {
+  const auto it = _nameToView.find(name);
+  return it == _nameToView.end() ? nullptr : it->second.Get();
+}
+
+BaseCustomUIView* SimpleViewController::OpenView(const std::string& name) {
+  BaseCustomUIView* view = GetView(name);
+  if (view == nullptr) return nullptr;
+  _lastViewName = _currentViewName;
+  _currentViewName = name;
+  DLog::Log("_lastViewName " + _lastViewName);
+  DLog::Log("_currentViewName " + _currentViewName);
+  view->Show();
+  return view;
+}
+
+void SimpleViewController::OnBackPressed(const platform::BackKeySignal& signal) {
+  (void)signal;
+  if (PopupStackRegistry::HasPopupBeingShown()) {
+    DLog::Log("Has popupppppppp");
+    PopupStackRegistry::OnBackPressed();
+  } else {
+    DLog::Log("On Back!");
+  }
+}
+
+void SimpleViewController::ActionOnNetworkStateChange(const TavroSdk::Models::NetworkStateEvent& data) {
+  platform::PopupContainer* kept = _networkLostPopup.Get();
+  // A popup that has finished hiding is destroyed at the end of this frame: it counts as none.
+  if (kept != nullptr && kept->Object().IsPendingDestroy()) kept = nullptr;
+
+  if (!data.isAvailable) {
+    if (kept == nullptr) {
+      auto fetched = platform::PopupDatabase::Fetch(GameConstants::POPUP_LOST_INTERNET_NAME);
+      _networkLostPopup = fetched;
+      if (fetched) PushLostInternetPopup(*fetched);
+    } else if (kept->IsHidden() && !_networkLostPopupAwaitingShow) {
+      PushLostInternetPopup(*kept);
+    }
+    return;
+  }
+  if (kept != nullptr && kept->IsVisible()) PopupStackRegistry::HidePopupOfStack(kept, kCategory);
+}
+
+void SimpleViewController::PushLostInternetPopup(platform::PopupContainer& popup) {
+  // Its show is deferred; until it begins the popup still reads as hidden, and pushing it a second
+  // time would count it twice and block the back key for good.
+  _networkLostPopupAwaitingShow = true;
+  popup.onShowBegin.AddListener([this] { _networkLostPopupAwaitingShow = false; });
+  PopupStackRegistry::AddPopupToStack(&popup, KeepCurrent(), kLostInternetSortingBase, kCategory);
+}
