@@ -1,6 +1,6 @@
 #include "shell/PopupStack.h"
 
-#include "shell/SwapRemoval.h"
+#include "foundation/ListExt.h"
 
 void PopupStack::ShowPopup(platform::Ref<platform::PopupContainer> newPopup,
                            const IBehaviourOnShow& actionOnShow, int baseSortingOrder) {
@@ -25,13 +25,13 @@ void PopupStack::HidePopupOnTop(bool isBackPressed) {
 void PopupStack::HidePopup(const platform::Ref<platform::PopupContainer>& popup) {
   const std::size_t at = FindFromTop(popup);
   if (at == _popups.size()) return;
-  shell_detail::RemoveBySwap(_popups, at);
+  ListExt::RemoveBySwap(_popups, static_cast<int>(at));
   if (platform::PopupContainer* live = popup.Get()) live->Hide();
 }
 
 void PopupStack::Remove(const platform::Ref<platform::PopupContainer>& popup) {
   const std::size_t at = FindFromTop(popup);
-  if (at != _popups.size()) shell_detail::RemoveBySwap(_popups, at);
+  if (at != _popups.size()) ListExt::RemoveBySwap(_popups, static_cast<int>(at));
 }
 
 void PopupStack::HideAll() {
