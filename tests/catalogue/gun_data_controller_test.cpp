@@ -62,10 +62,7 @@ class GunDataControllerTest : public testing_support::RuntimeFixture {
   }
 
   void Relaunch() {
-    platform::SaveStore::Flush();
-    runtime.reset();
-    ServiceLocator::ResetForNewProcess();
-    runtime = std::make_unique<platform::Runtime>();
+    RestartProcess();
     saves.clear();
     loadedAtFrame.clear();
     unlockEvents = 0;

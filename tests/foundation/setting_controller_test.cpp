@@ -45,10 +45,7 @@ class SettingControllerTest : public testing_support::RuntimeFixture {
 
   // Commits what the run saved, ends it and starts the next launch on the same stored records.
   void Relaunch() {
-    platform::SaveStore::Flush();
-    runtime.reset();
-    ServiceLocator::ResetForNewProcess();
-    runtime = std::make_unique<platform::Runtime>();
+    RestartProcess();
     saves.clear();
     loading.clear();
     log.Clear();

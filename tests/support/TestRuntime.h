@@ -8,6 +8,7 @@
 #include "foundation/ServiceLocator.h"
 #include "platform/EngineLog.h"
 #include "platform/Runtime.h"
+#include "platform/SaveStore.h"
 
 namespace testing_support {
 
@@ -18,6 +19,15 @@ class RuntimeFixture : public ::testing::Test {
   void TearDown() override {
     runtime.reset();
     ServiceLocator::ResetForNewProcess();
+  }
+
+  // Commits the pending saves, ends this runtime and starts a fresh one with an empty registry, as a
+  // new launch of the app on the same stored records.
+  void RestartProcess() {
+    platform::SaveStore::Flush();
+    runtime.reset();
+    ServiceLocator::ResetForNewProcess();
+    runtime = std::make_unique<platform::Runtime>();
   }
 
   platform::Runtime& Rt() { return *runtime; }
