@@ -373,6 +373,23 @@ TEST_F(ViewRegistryTest, BackWhileAPopupIsHidingClosesTheNextOneAndNoViewNavigat
   EXPECT_EQ(StateOf(kModes), VisibilityState::Showing) << "once every popup has hidden, the view navigates";
 }
 
+TEST_F(ViewRegistryTest, BackBeforeAPushedPopupHasBegunToShowLeavesItOnItsStack) {
+  Publish(false);
+  Ref<PopupContainer> popup = LostPopup();
+  Frames(1);
+  ASSERT_EQ(popup->State(), VisibilityState::Hidden);
+  ASSERT_TRUE(platform::BackKey::Press());
+  EXPECT_EQ(PopupStackRegistry::GetStack("None").Count(), 1u);
+  Frames(1 + kViewFrames);
+  ASSERT_EQ(popup->State(), VisibilityState::Visible);
+
+  ASSERT_TRUE(platform::BackKey::Press());
+  EXPECT_EQ(popup->State(), VisibilityState::Hiding) << "the back key still reaches it";
+  Frames(kViewFrames);
+  EXPECT_FALSE(popup);
+  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());
+}
+
 TEST_F(ViewRegistryTest, RegisteringUnderAUsedNameReplacesTheEntry) {
   BaseCustomUIView& first = View(kModes);
   const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(GameConstants::PREFAB_SELECT_MODE);
