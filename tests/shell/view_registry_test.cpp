@@ -270,10 +270,15 @@ TEST_F(ViewRegistryTest, OfflineViewsReportItAndTheLostInternetPopupIsPushedOnce
   EXPECT_TRUE(PopupStackRegistry::HasPopupBeingShown());
 
   // Both further views become visible offline while the popup is showing, then while it is visible.
+  EXPECT_EQ(LostPopup()->State(), VisibilityState::Hidden)
+      << "fetched and pushed in the frame it was reported";
   View(kSounds).InstantHide();
   View(kPlay).Show();
-  Frames(kViewFrames);
+  Frames(2);
+  EXPECT_EQ(LostPopup()->State(), VisibilityState::Showing) << "its show begins two frames later";
+  Frames(kViewFrames - 2);
   ASSERT_EQ(LostPopup()->State(), VisibilityState::Showing);
+  EXPECT_EQ(bridge_->calls.back(), R"(LogEvent(open_scene {"name":"GunView"}))");
   View(kPlay).InstantHide();
   ShowFully(kModes);
   ASSERT_EQ(LostPopup()->State(), VisibilityState::Visible);
