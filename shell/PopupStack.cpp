@@ -18,6 +18,9 @@ void PopupStack::HidePopupOnTop(bool isBackPressed) {
     return;
   }
   if (isBackPressed && !top->hideOnBack) return;
+  // Until its deferred show begins a pushed popup reads as hidden and ignores a hide: taken off now,
+  // it would still show, off every stack and counted for good. It stays until it can be closed.
+  if (top->IsHidden()) return;
   _popups.pop_back();
   top->Hide();
 }
