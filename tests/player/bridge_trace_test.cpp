@@ -7,29 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "PlayerScript.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/Runtime.h"
 #include "player/BridgeOptions.h"
-#include "player/DesktopPlayer.h"
 #include "player/ScriptRunner.h"
 #include "player/Trace.h"
 
 namespace {
 
-struct PlayerRun {
-  int status;
-  std::vector<std::string> lines;  // the trace after the root's two start-up lines
-  std::string err;
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing_support::PlayerRun;
+using testing_support::SplitLines;
 
 // What the start-up itself writes in its first frame (the first-loading view's analytics event and,
 // on the Android bridge, the first consent check): not what these tests look at.
@@ -45,14 +35,12 @@ std::vector<std::string> WithoutStartUpLines(std::vector<std::string> lines) {
   return lines;
 }
 
-PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {}) {
-  std::vector<std::string> args{"prank-player", "--script", "-"};
-  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  PlayerRun run{player::RunPlayer(args, in, out, err), WithoutStartUpLines(Lines(out.str())), err.str()};
+// The trace after the root's two start-up lines and without the start-up's own first-frame lines.
+PlayerRun Play(const std::string& script, const std::vector<std::string>& extraArgs = {}) {
+  PlayerRun run = testing_support::PlayScript(script, extraArgs);
   if (run.lines.size() >= 2 && run.lines[1].ends_with("log Hahahha InitServices"))
     run.lines.erase(run.lines.begin(), run.lines.begin() + 2);
+  run.lines = WithoutStartUpLines(std::move(run.lines));
   return run;
 }
 
@@ -172,7 +160,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
   }
   ServiceLocator::ResetForNewProcess();
-  std::vector<std::string> lines = Lines(out.str());
+  std::vector<std::string> lines = SplitLines(out.str());
   lines.erase(lines.begin(), lines.begin() + 2);
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "[f 1 t 0.033] android ShowInterAds [9999]",

@@ -4,33 +4,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "AssetFolders.h"
-#include "player/DesktopPlayer.h"
+#include "PlayerScript.h"
 
 namespace {
 
+using testing_support::Kind;
+
 std::vector<std::string> PlayScript(const std::string& script, const std::vector<std::string>& extra,
                                     int* status = nullptr) {
-  std::vector<std::string> args{"prank-player", "--script", "-"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  const int code = player::RunPlayer(args, in, out, err);
-  if (status != nullptr) *status = code;
-  std::vector<std::string> lines;
-  std::istringstream text(out.str());
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  return lines;
-}
-
-// The lines of one kind, without their frame prefix.
-std::vector<std::string> Kind(const std::vector<std::string>& lines, const std::string& kind) {
-  std::vector<std::string> picked;
-  for (const auto& line : lines) {
-    const auto at = line.find("] " + kind + " ");
-    if (at != std::string::npos) picked.push_back(line.substr(at + 2));
-  }
-  return picked;
+  const auto run = testing_support::PlayScript(script, extra);
+  if (status != nullptr) *status = run.status;
+  return run.lines;
 }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {

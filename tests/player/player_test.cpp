@@ -4,26 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "AssetFolders.h"
-#include "player/DesktopPlayer.h"
+#include "PlayerScript.h"
 
 namespace {
 
-struct PlayerRun {
-  int status;
-  std::vector<std::string> lines;
-};
+using testing_support::PlayerRun;
 
-PlayerRun Play(const std::string& script, std::vector<std::string> extraArgs = {}) {
-  const testing_support::TempFolder data;
-  std::vector<std::string> args{"prank-player", "--script", "-", "--data", data.Path().string()};
-  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  PlayerRun run{player::RunPlayer(args, in, out, err), {}};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
+PlayerRun Play(const std::string& script, const std::vector<std::string>& extraArgs = {}) {
+  return testing_support::PlayScript(script, extraArgs);
 }
 
 // Pending saves are flushed on the way out, so their lines may follow the script's last one.

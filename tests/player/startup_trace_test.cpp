@@ -6,38 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "AssetFolders.h"
-#include "player/DesktopPlayer.h"
+#include "PlayerScript.h"
 
 using Lines = std::vector<std::string>;
 
 namespace {
 
-struct PlayerRun {
-  int status = 0;
-  Lines lines;
-};
+using testing_support::Kind;
+using testing_support::PlayerRun;
 
 PlayerRun Play(const std::string& script, const Lines& extra) {
-  std::vector<std::string> args{"prank-player", "--script", "-"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  PlayerRun run;
-  run.status = player::RunPlayer(args, in, out, err);
-  std::istringstream text(out.str());
-  for (std::string line; std::getline(text, line);) run.lines.push_back(line);
-  return run;
-}
-
-// The lines of one kind, without their frame prefix.
-Lines Kind(const Lines& lines, const std::string& kind) {
-  Lines picked;
-  for (const auto& line : lines) {
-    const auto at = line.find("] " + kind + " ");
-    if (at != std::string::npos) picked.push_back(line.substr(at + 2));
-  }
-  return picked;
+  return testing_support::PlayScript(script, extra);
 }
 
 // Empty when `expected` occurs in `lines` in this order (other lines may come between); else the first

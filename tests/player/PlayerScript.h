@@ -1,0 +1,54 @@
+// Runs the desktop player in-process on a script and splits its trace, for the player's end-to-end tests.
+#pragma once
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AssetFolders.h"
+#include "player/DesktopPlayer.h"
+
+namespace testing_support {
+
+struct PlayerRun {
+  int status = 0;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Without "--data" among the extra arguments the run gets a fresh temporary data folder, so no test
+// reads or writes the user's own records.
+inline PlayerRun PlayScript(const std::string& script, const std::vector<std::string>& extraArgs = {}) {
+  std::vector<std::string> args{"prank-player", "--script", "-"};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  const TempFolder data;
+  if (std::find(extraArgs.begin(), extraArgs.end(), "--data") == extraArgs.end())
+    args.insert(args.end(), {"--data", data.Path().string()});
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  PlayerRun run;
+  run.status = player::RunPlayer(args, in, out, err);
+  run.lines = SplitLines(out.str());
+  run.err = err.str();
+  return run;
+}
+
+// The lines of one kind ("log", "save", ...), without their frame prefix.
+inline std::vector<std::string> Kind(const std::vector<std::string>& lines, const std::string& kind) {
+  std::vector<std::string> picked;
+  for (const auto& line : lines) {
+    const auto at = line.find("] " + kind + " ");
+    if (at != std::string::npos) picked.push_back(line.substr(at + 2));
+  }
+  return picked;
+}
+
+}  // namespace testing_support
