@@ -300,4 +300,92 @@ TEST_F(FirstLoadingViewTest, AppOpenAdvertisementRules) {
   }
 }
 
+const std::vector<std::string> kViewNames{GameConstants::SELECT_MODE_VIEW_NAME,
+                                          GameConstants::SELECT_GUN_VIEW_NAME, GameConstants::GUN_VIEW_NAME};
+
+TEST_F(FirstLoadingViewTest, ThreeViewsArriveOnePerFrameAndAreRegisteredOnTheMainCanvas) {
+  Launch();
+  ASSERT_TRUE(StepUntil("log " + kViewNames[2]));
+  const std::int64_t first = FirstFrameOf("log " + kViewNames[0]);
+  for (std::size_t i = 0; i < kViewNames.size(); ++i) {
+    SCOPED_TRACE(kViewNames[i]);
+    EXPECT_EQ(FramesOf("log " + kViewNames[i]),
+              std::vector<std::int64_t>{first + static_cast<std::int64_t>(i)});
+    BaseCustomUIView* view = Views().GetView(kViewNames[i]);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Object().Parent(), canvas);
+    EXPECT_TRUE(view->IsHidden());
+  }
+}
+
+// A missing view asset is logged and start-up goes on: the wait for the views gives up after its
+// time-out, and the hand-over to the category list copes with what is missing.
+TEST_F(FirstLoadingViewTest, MissingViewAssetIsLoggedAndStartUpGoesOnAfterTheTimeOut) {
+  struct Case {
+    std::string path;
+    std::shared_ptr<platform::Asset> storedInstead;
+    std::vector<std::string> registered;
+  };
+  const Case cases[] = {
+      {GameConstants::PREFAB_SELECT_MODE,
+       std::make_shared<platform::Sprite>("not a view"),
+       {kViewNames[1], kViewNames[2]}},
+      {GameConstants::PREFAB_GAME_VIEW,
+       std::make_shared<platform::PrefabAsset>(GameConstants::PREFAB_GAME_VIEW, nullptr),
+       {kViewNames[0], kViewNames[1]}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    FreshProcess();
+    Launch();
+    platform::AssetStore::Put(c.path, c.storedInstead);
+    ASSERT_TRUE(StepUntil("log " + kViewNames[1]));
+    const std::int64_t lastArrival = FirstFrameOf("log " + kViewNames[1]) + 1;
+    Frames(1);
+    EXPECT_TRUE(Has("log cant load data from: " + c.path));
+    for (const auto& name : c.registered) EXPECT_NE(Views().GetView(name), nullptr) << name;
+
+    // The wait starts in the frame after the last arrival and gives up 10 s later.
+    ASSERT_TRUE(StepUntilHideBegins());
+    EXPECT_EQ(FramesOf("error Start-up goes on without all three screen views after waiting 10 s"),
+              std::vector<std::int64_t>{lastArrival + 1 + 10 * kFps});
+    const bool modesMissing = c.path == GameConstants::PREFAB_SELECT_MODE;
+    EXPECT_EQ(Has("error The category list is not loaded: " + kViewNames[0]), modesMissing);
+    Frames(kFps + 1);
+    EXPECT_EQ(Rt().GetScene().FindByName(kLoadingViewName), nullptr);
+    if (!modesMissing) {
+      EXPECT_EQ(Views().GetView(kViewNames[0])->State(), platform::VisibilityState::Visible);
+    }
+  }
+}
+
+// After failed polls the bar stands at the 0.9 cap; a late loading message takes it past the cap, and
+// the closing effect still plays its own values from 0.9.
+TEST_F(FirstLoadingViewTest, ClosingEffectPlaysSevenValuesInTheSlowSegmentThenHides) {
+  Launch();
+  bridge->questions["IsOpenAppAdsAvailable"] = false;
+  ASSERT_TRUE(StepUntil("log " + kViewNames[2]));
+  const std::int64_t lastArrival = Rt().Frame();
+  ASSERT_FLOAT_EQ(bar->Value(), 0.9f);
+  platform::EventBroker::Default().Publish(LoadingEvents{LoadingKey::SettingData});
+  EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+  const std::size_t beforeEffect = bar->Targets().size();
+
+  ASSERT_TRUE(StepUntilHideBegins());
+  const std::int64_t hideBegan = Rt().Frame();
+  EXPECT_EQ(FramesOf("call EnableResumeAds"), std::vector<std::int64_t>{hideBegan});
+  Frames(2 * kFps);
+  ASSERT_EQ(played.size(), beforeEffect + 7) << "1.0 itself is never played";
+  const float expected[] = {0.9f, 0.915f, 0.93f, 0.945f, 0.96f, 0.975f, 0.99f};
+  // The slow segment runs at most 7 times a second: every 5th frame at 30 frames a second.
+  std::int64_t frame = lastArrival + 2;
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(played[beforeEffect + i].second, expected[i]);
+    EXPECT_EQ(played[beforeEffect + i].first, frame);
+    frame += 5;
+  }
+  EXPECT_EQ(hideBegan, frame) << "the hide follows the seventh wait";
+}
+
 }  // namespace
