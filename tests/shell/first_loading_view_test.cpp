@@ -214,6 +214,8 @@ TEST_F(FirstLoadingViewTest, ConsentWaitChecksOnceASecondUntilFinishedOrOffline)
       bridge->questions["IsConsentFlowFinish"] = true;
     }
     Rt().StepSeconds(5.0);
+    EXPECT_EQ(FramesOf(R"(call LogEvent(open_scene {"name":"FirstView"}))"),
+              std::vector<std::int64_t>{kStart});
     EXPECT_EQ(FramesOf("call IsConsentFlowFinish"), c.checks);
     // The first progress step follows the wait at once.
     ASSERT_FALSE(played.empty());
@@ -325,24 +327,41 @@ TEST_F(FirstLoadingViewTest, MissingViewAssetIsLoggedAndStartUpGoesOnAfterTheTim
     std::string path;
     std::shared_ptr<platform::Asset> storedInstead;
     std::vector<std::string> registered;
+    std::string line;
+  };
+  const std::string kCant = "cant load data from: ";
+  // An object without a screen view cannot be registered; it must not stay behind on the canvas.
+  const platform::Prefab plainObject = [](platform::SceneObject& root) {
+    root.SetName("NoView");
+    root.AddComponent<platform::RectTransform>();
   };
   const Case cases[] = {
       {GameConstants::PREFAB_SELECT_MODE,
        std::make_shared<platform::Sprite>("not a view"),
-       {kViewNames[1], kViewNames[2]}},
+       {kViewNames[1], kViewNames[2]},
+       "log " + kCant + GameConstants::PREFAB_SELECT_MODE},
+      {GameConstants::PREFAB_SELECT_GUN,
+       std::make_shared<platform::PrefabAsset>(GameConstants::PREFAB_SELECT_GUN, plainObject),
+       {kViewNames[0], kViewNames[2]},
+       "error " + kCant + GameConstants::PREFAB_SELECT_GUN + " (the asset has no screen view)"},
       {GameConstants::PREFAB_GAME_VIEW,
        std::make_shared<platform::PrefabAsset>(GameConstants::PREFAB_GAME_VIEW, nullptr),
-       {kViewNames[0], kViewNames[1]}},
+       {kViewNames[0], kViewNames[1]},
+       "log " + kCant + GameConstants::PREFAB_GAME_VIEW},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     FreshProcess();
     Launch();
     platform::AssetStore::Put(c.path, c.storedInstead);
-    ASSERT_TRUE(StepUntil("log " + kViewNames[1]));
-    const std::int64_t lastArrival = FirstFrameOf("log " + kViewNames[1]) + 1;
+    const auto arrivals = [&] {
+      return Only({"log " + kViewNames[0], "log " + kViewNames[1], "log " + kViewNames[2], c.line}).size();
+    };
+    ASSERT_TRUE(Rt().StepUntil([&] { return arrivals() == 3; }, 2 * kFps));
+    const std::int64_t lastArrival = Rt().Frame();
+    EXPECT_EQ(FramesOf(c.line).size(), 1u);
     Frames(1);
-    EXPECT_TRUE(Has("log cant load data from: " + c.path));
+    EXPECT_EQ(Rt().GetScene().FindByName("NoView"), nullptr);
     for (const auto& name : c.registered) EXPECT_NE(Views().GetView(name), nullptr) << name;
 
     // The wait starts in the frame after the last arrival and gives up 10 s later.
@@ -386,6 +405,70 @@ TEST_F(FirstLoadingViewTest, ClosingEffectPlaysSevenValuesInTheSlowSegmentThenHi
     frame += 5;
   }
   EXPECT_EQ(hideBegan, frame) << "the hide follows the seventh wait";
+}
+
+TEST_F(FirstLoadingViewTest, HideHandsOverToTheCategoryListAndRemovesTheLoadingView) {
+  struct Case {
+    const char* name;
+    bool enteredGamePlayBefore;
+    bool showCollapsible;
+    bool canRequestAds;
+    std::vector<std::string> adCalls;
+    bool newReloadTimer;
+  };
+  const Case cases[] = {
+      {"never played, no collapsible banner", false, false, true, {"call EnableResumeAds"}, false},
+      {"played before, collapsible banner",
+       true,
+       true,
+       true,
+       {"call EnableInterAds", "call EnableResumeAds"},
+       true},
+      {"collapsible banner but no ad requests", false, true, false, {"call EnableResumeAds"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshProcess();
+    StoreEarlierLaunch(c.enteredGamePlayBefore);
+    Launch();
+    bridge->remoteBools["show_collap_ad"] = c.showCollapsible;
+    bridge->questions["CanRequestAds"] = c.canRequestAds;
+    bridge->remoteInts["time_reload_collap_ad"] = 20;
+    // The root's own reload timer runs from the start.
+    ::AutoLoadCollapsibleBanner* plain = GameSingleton::Instance().AutoLoadCollapsibleBanner.Get();
+    ASSERT_NE(plain, nullptr);
+    plain->LoadBanner();
+    const std::int64_t plainStarted = Rt().Frame();
+
+    ASSERT_TRUE(StepUntilHideBegins());
+    const std::int64_t hideBegan = Rt().Frame();
+    EXPECT_EQ(Only({"call EnableInterAds", "call EnableResumeAds"}), c.adCalls);
+    EXPECT_EQ(FramesOf("call EnableResumeAds"), std::vector<std::int64_t>{hideBegan});
+    EXPECT_TRUE(platform::Application::simulateMouseWithTouches);
+
+    auto* onScene = Rt().GetScene().FindFirst<::AutoLoadCollapsibleBanner>();
+    EXPECT_EQ(onScene != nullptr, c.newReloadTimer);
+    EXPECT_EQ(GameSingleton::Instance().AutoLoadCollapsibleBanner.Get(), c.newReloadTimer ? onScene : plain);
+    EXPECT_EQ(plain->IsRunning(), !c.newReloadTimer) << "a replaced timer stops";
+    if (onScene != nullptr) {
+      EXPECT_TRUE(onScene->IsRunning());
+    }
+
+    BaseCustomUIView* modes = Views().GetView(kViewNames[0]);
+    ASSERT_NE(modes, nullptr);
+    EXPECT_TRUE(Rt().StepUntil([&] { return modes->IsVisible(); }, kFps));
+
+    // Removed one second after the hide began.
+    Frames(static_cast<int>(hideBegan + kFps - 1 - Rt().Frame()));
+    EXPECT_NE(Rt().GetScene().FindByName(kLoadingViewName), nullptr);
+    Frames(1);
+    EXPECT_EQ(Rt().GetScene().FindByName(kLoadingViewName), nullptr);
+
+    // One reload timer only: the banner reloads once, on the timer that is in place.
+    Frames(static_cast<int>(hideBegan + 20 * kFps + 1 - Rt().Frame()));
+    EXPECT_EQ(FramesOf("call LoadCollapsibleBanner"),
+              std::vector<std::int64_t>{(c.newReloadTimer ? hideBegan : plainStarted) + 20 * kFps});
+  }
 }
 
 }  // namespace
