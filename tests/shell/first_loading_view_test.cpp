@@ -134,7 +134,9 @@ class FirstLoadingViewTest : public testing_support::RuntimeFixture {
             (enteredGamePlay ? "true}" : "false}"));
   }
 
+  // While a runtime is torn down, `runtime` is already empty; what happens then is not noted.
   void Note(std::string text) {
+    if (runtime == nullptr) return;
     timeline.push_back({Rt().Frame(), std::move(text), bar.Get() != nullptr ? bar->Value() : -1.0f});
   }
   std::vector<std::int64_t> FramesOf(const std::string& text) const {
