@@ -60,6 +60,7 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   float _screenRatioCache = 0;
   int collapsibleInterval = 0;
   platform::SequenceHandle _coroutineHandle;
+  platform::Ref<platform::SequenceScheduler> coolDownScheduler_;  // the one _coroutineHandle runs on
   std::unique_ptr<::AutoLoadCollapsibleBanner> plainReloadTimer_;
   bool servicesBuilt_ = false;  // only the live root built them, and only it releases them
 };
