@@ -59,6 +59,9 @@ void GameSingleton::OnCreated() {
 
 void GameSingleton::OnDestroyed() {
   PersistentSingleton::OnDestroyed();
+  // The cool-down sequence writes into this object when it ends, so it must not outlive it. Its
+  // scheduler may be gone already (the runtime's end), and then the sequence is too.
+  if (platform::SequenceScheduler* scheduler = coolDownScheduler_.Get()) scheduler->Kill(_coroutineHandle);
   auto& registry = ServiceLocator::Instance();
   if (servicesBuilt_ && registry.IsRegistered<AdsHelper>()) registry.Resolve<AdsHelper>().OnDestroy();
 }
@@ -66,13 +69,16 @@ void GameSingleton::OnDestroyed() {
 void GameSingleton::IsShowCollapsibleIntervalF() {
   if (IsShowCollapsibleInterval) return;
   collapsibleInterval = NativeBridge().GetRemoteConfigIntValue("collaps_interval");
-  _coroutineHandle = platform::SequenceScheduler::Global().Run(DelayCollapsibleInterval(collapsibleInterval));
+  auto& scheduler = platform::SequenceScheduler::Global();
+  coolDownScheduler_ = &scheduler;
+  _coroutineHandle = scheduler.Run(DelayCollapsibleInterval(collapsibleInterval));
 }
 
 void GameSingleton::ResetCollapsibleInterval() {
   IsShowCollapsibleInterval = true;
   auto& scheduler = platform::SequenceScheduler::Global();
   scheduler.Kill(_coroutineHandle);
+  coolDownScheduler_ = &scheduler;
   _coroutineHandle = scheduler.Run(DelayCollapsibleInterval(collapsibleInterval));
 }
 

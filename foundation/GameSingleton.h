@@ -25,7 +25,7 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   void AssignSceneData(platform::SequenceScheduler* timingInstance) { timing = timingInstance; }
 
   TavroSdk::ITavroBridge& NativeBridge() const { return *nativeBridge; }
-  // False only when no bridge factory was set before creation.
+  // Null when the start scene provided no scheduler instance.
   platform::SequenceScheduler* GameTiming() const { return timing; }
   int ScreenWidth() const { return _screenSizeCache.first; }
   int ScreenHeight() const { return _screenSizeCache.second; }
@@ -60,6 +60,7 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   float _screenRatioCache = 0;
   int collapsibleInterval = 0;
   platform::SequenceHandle _coroutineHandle;
+  platform::Ref<platform::SequenceScheduler> coolDownScheduler_;  // the one _coroutineHandle runs on
   std::unique_ptr<::AutoLoadCollapsibleBanner> plainReloadTimer_;
   bool servicesBuilt_ = false;  // only the live root built them, and only it releases them
 };

@@ -131,6 +131,20 @@ TEST_F(GameSingletonTest, CollapsibleCoolDown) {
   EXPECT_EQ(bridge_->reads.size(), 1u);
 }
 
+// The cool-down's end writes into the root, so a destroyed root must leave no sequence behind.
+TEST_F(GameSingletonTest, DestroyingTheRootEndsItsCoolDown) {
+  GameSingleton& root = MakeRoot();
+  bridge_->remoteInts["collaps_interval"] = 1;
+  auto& scheduler = platform::SequenceScheduler::Global();
+  const std::size_t before = scheduler.RunningCount();
+  root.IsShowCollapsibleIntervalF();
+  ASSERT_EQ(scheduler.RunningCount(), before + 1);
+  Rt().GetScene().Destroy(root.Object());
+  Frames(1);
+  EXPECT_EQ(scheduler.RunningCount(), before);
+  Frames(60);  // past the cool-down's end
+}
+
 TEST_F(GameSingletonTest, NativeViewStackKeepsOnlyTheTopActive) {
   GameSingleton& root = MakeRoot();
   std::vector<std::string> journal;

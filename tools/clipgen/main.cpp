@@ -10,6 +10,7 @@
 #include <iostream>
 #include <numbers>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,11 @@ void WriteWav(const std::filesystem::path& file, const std::vector<double>& samp
     PutLe(out, static_cast<std::uint16_t>(v), 2);
   }
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << out;
+  // A clip that is not written must fail the build, or the stamp hides the gap until the player runs.
+  std::ofstream stream(file, std::ios::binary);
+  stream << out;
+  stream.close();
+  if (!stream) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
