@@ -5,8 +5,10 @@
 #include <limits>
 
 namespace {
-// A float past the int range stays at the range's end rather than being undefined.
+// A float past the int range stays at the range's end, and a NaN (what an infinite duration leaves
+// of the seconds) counts as 0, rather than either being an undefined conversion.
 int ToIntSaturated(float value) {
+  if (std::isnan(value)) return 0;
   if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
   return static_cast<int>(value);
 }

@@ -27,6 +27,7 @@ TEST_F(UtilitiesTest, DisplayTimeFormats) {
       {9.0f, "00:09"},
       {360000.0f, "100:00:00"},
       {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+      {std::numeric_limits<float>::infinity(), "2147483647:2147483647:00"},  // saturated, no undefined cast
   };
   for (const auto& c : cases) {
     label.SetText("unset");
