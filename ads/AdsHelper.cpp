@@ -74,7 +74,8 @@ void AdsHelper::ShowAdsUnavailable() {
       message->SetTitleTermKey(GameConstants::ADS_UNAVAIL_TITLE_TEXT);
       message->SetMessageTermKey(GameConstants::ADS_UNAVAIL_MESSAGE_TEXT);
     }
-  PopupStackRegistry::AddPopupToStack(popup, KeepCurrent(), 3276, "None");
+  PopupStackRegistry::AddPopupToStack(popup, KeepCurrent(), PopupStackRegistry::kDefaultSortingOrder,
+                                      PopupStackRegistry::kDefaultCategory);
 }
 
 void AdsHelper::Complete(int requestCode) {

@@ -8,32 +8,10 @@
 #include "platform/Application.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
+#include "player/CommandWords.h"
 
 namespace player {
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r";
-
-// The first word of `text` and the text after it, both trimmed.
-std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  text = text.substr(first);
-  const auto end = text.find_first_of(kBlanks);
-  if (end == std::string_view::npos) return {text, {}};
-  std::string_view rest = text.substr(end);
-  const auto restFirst = rest.find_first_not_of(kBlanks);
-  if (restFirst == std::string_view::npos) return {text.substr(0, end), {}};
-  rest = rest.substr(restFirst);
-  return {text.substr(0, end), rest.substr(0, rest.find_last_not_of(kBlanks) + 1)};
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (auto [word, rest] = SplitWord(text); !word.empty(); std::tie(word, rest) = SplitWord(rest))
-    words.push_back(word);
-  return words;
-}
 
 struct ParsedAnswer {
   std::optional<std::string> key;

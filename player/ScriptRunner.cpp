@@ -8,27 +8,11 @@
 
 #include "platform/Runtime.h"
 #include "player/BridgeCommands.h"
+#include "player/CommandWords.h"
 #include "player/UiCommands.h"
 
 namespace player {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> words;
-  while (!(s = Trim(s)).empty()) {
-    const auto end = s.find_first_of(" \t");
-    words.push_back(s.substr(0, end));
-    s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
-  }
-  return words;
-}
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
@@ -74,7 +58,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
   if (std::string error; RunUiCommand(
           line, trace_, [this] { StepFrames(1); }, error))
     return error.empty() ? Outcome::Continue : Fail(error);
-  return Fail("unknown command: " + std::string(Trim(line)));
+  return Fail("unknown command: " + std::string(TrimBlanks(line)));
 }
 
 ScriptRunner::Outcome ScriptRunner::RunAll(std::istream& in, std::ostream* prompt) {

@@ -10,21 +10,10 @@
 #include "platform/Text.h"
 #include "platform/Ui.h"
 #include "platform/Widgets.h"
+#include "player/CommandWords.h"
 
 namespace player {
 namespace {
-
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
-    const std::size_t start = i;
-    while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') ++i;
-    if (i > start) words.push_back(s.substr(start, i - start));
-  }
-  return words;
-}
 
 const platform::ViewContainer* VisibleContainerNamed(std::string_view name) {
   for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())

@@ -2,12 +2,9 @@
 
 #include "ads/AdsHelper.h"
 #include "ads/AnalyticHelper.h"
-#include "bridge/SdkMessages.h"
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
-#include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/MessageHub.h"
 
 std::string SelectModeUIView::ViewId() const { return GameConstants::SELECT_MODE_VIEW_NAME; }
 
@@ -17,13 +14,8 @@ void SelectModeUIView::OnFirstFrame() {
 }
 
 void SelectModeUIView::ExtraActionOnVisible() {
+  if (ReportIfOffline()) return;
   auto& services = ServiceLocator::Instance();
-  if (!GameSingleton::Instance().NativeBridge().IsOnline()) {
-    TavroSdk::Models::NetworkStateEvent offline(this);
-    offline.isAvailable = false;
-    services.Resolve<platform::MessageHub>().Publish(offline);
-    return;
-  }
   if (_firstTimeCallInterAds) {
     _firstTimeCallInterAds = false;
   } else {

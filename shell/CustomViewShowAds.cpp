@@ -9,13 +9,16 @@
 
 int CustomViewShowAds::InterAdsCode() const { return GameConstants::DEFAULT_ADS_REQUEST_CODE; }
 
+bool CustomViewShowAds::ReportIfOffline() {
+  if (GameSingleton::Instance().NativeBridge().IsOnline()) return false;
+  TavroSdk::Models::NetworkStateEvent offline(this);
+  offline.isAvailable = false;
+  ServiceLocator::Instance().Resolve<platform::MessageHub>().Publish(offline);
+  return true;
+}
+
 void CustomViewShowAds::ExtraActionOnVisible() {
   BaseCustomUIView::ExtraActionOnVisible();
-  if (!GameSingleton::Instance().NativeBridge().IsOnline()) {
-    TavroSdk::Models::NetworkStateEvent offline(this);
-    offline.isAvailable = false;
-    ServiceLocator::Instance().Resolve<platform::MessageHub>().Publish(offline);
-    return;
-  }
+  if (ReportIfOffline()) return;
   if (AutoShowInter()) ServiceLocator::Instance().Resolve<AdsHelper>().ShowInterAds(InterAdsCode(), nullptr);
 }

@@ -9,4 +9,9 @@ class CustomViewShowAds : public BaseCustomUIView {
   void ExtraActionOnVisible() override;
   virtual bool AutoShowInter() const { return true; }
   virtual int InterAdsCode() const;
+
+ protected:
+  // Offline, publishes the view's offline message (the view registry then shows the lost-internet
+  // popup) and answers true: the visible step goes no further.
+  bool ReportIfOffline();
 };

@@ -15,6 +15,12 @@
 // popup destroys itself after hiding.
 class PopupStackRegistry {
  public:
+  // What the app's pushes pass: its one category, and the base sorting order of every popup (the
+  // lost-internet popup adds kLostInternetRaise, so it draws above the popups opened after it).
+  static constexpr const char* kDefaultCategory = "None";
+  static constexpr int kDefaultSortingOrder = 3276;
+  static constexpr int kLostInternetRaise = 100;
+
   // The category's stack, made empty on first use; the back key visits stacks in creation order.
   static PopupStack& GetStack(const std::string& category);
   // No popup (a fetch of a name the database does not hold) is logged as an error and pushes and

@@ -10,8 +10,9 @@
 #include "shell/PopupStackRegistry.h"
 
 namespace {
-constexpr int kLostInternetSortingBase = 3376;
-const char* const kCategory = "None";
+constexpr int kLostInternetSortingBase =
+    PopupStackRegistry::kDefaultSortingOrder + PopupStackRegistry::kLostInternetRaise;
+constexpr const char* kCategory = PopupStackRegistry::kDefaultCategory;
 }  // namespace
 
 SimpleViewController::SimpleViewController() {

@@ -19,6 +19,9 @@ class NetworkStateEvent;
 class SimpleViewController {
  public:
   SimpleViewController();
+  // The back-key and hub handlers point at this object: it may not be copied or moved.
+  SimpleViewController(const SimpleViewController&) = delete;
+  SimpleViewController& operator=(const SimpleViewController&) = delete;
 
   // Stores the view under the name, replacing an entry of the same name.
   void ViewRegister(std::string name, BaseCustomUIView* view);

@@ -44,8 +44,11 @@ PlayerRun Play(const std::string& script, const std::vector<std::string>& extraA
   return run;
 }
 
-std::string WriteTempFile(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() / name;
+// In the test's own folder: runs of the suite in parallel (another build, another checkout) must
+// not truncate each other's files under a shared name.
+std::string WriteFile(const testing_support::TempFolder& folder, const std::string& name,
+                      const std::string& text) {
+  const auto path = folder.Path() / name;
   std::ofstream(path) << text;
   return path.string();
 }
@@ -98,7 +101,8 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   const PlayerRun missing = Play("", {"--android", "/nonexistent/answers.json"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "cannot open the answers file /nonexistent/answers.json\n");
-  const std::string bad = WriteTempFile("prank_bad_answers.json", R"({"results": {"IsOnline": 1.5}})");
+  const testing_support::TempFolder folder;
+  const std::string bad = WriteFile(folder, "bad_answers.json", R"({"results": {"IsOnline": 1.5}})");
   const PlayerRun invalid = Play("", {"--android", bad});
   EXPECT_EQ(invalid.status, 2);
   EXPECT_EQ(invalid.err,
@@ -129,7 +133,8 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
 // Drives the root's bridge directly inside a player set up as `--bridge android --android FILE`,
 // with only the root and the callback receiver in the scene, so no start-up call mixes in.
 TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
-  const std::string answers = WriteTempFile("prank_answers.json", R"({
+  const testing_support::TempFolder folder;
+  const std::string answers = WriteFile(folder, "answers.json", R"({
     "results": {"GetRemoteConfigIntValue": {"collaps_interval": 30}},
     "callbacks": {"ShowInterAds": [{"method": "OnShowInterAds", "argument": "{0}", "afterFrames": 2}]}
   })");

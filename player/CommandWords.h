@@ -1,0 +1,19 @@
+// How the player splits a command line into words: blanks are spaces, tabs and carriage returns.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace player {
+
+inline constexpr std::string_view kBlanks = " \t\r";
+
+// `text` without the blanks around it.
+std::string_view TrimBlanks(std::string_view text);
+// The first word of `text` and the text after it, both trimmed; two empty views for a blank text.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text);
+// Every word of `text`, in order.
+std::vector<std::string_view> Words(std::string_view text);
+
+}  // namespace player
