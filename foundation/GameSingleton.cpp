@@ -71,6 +71,9 @@ void GameSingleton::IsShowCollapsibleIntervalF() {
   collapsibleInterval = NativeBridge().GetRemoteConfigIntValue("collaps_interval");
   auto& scheduler = platform::SequenceScheduler::Global();
   coolDownScheduler_ = &scheduler;
+  // While the flag stays clear (collapsible banners off) every banner showing comes here; a timer
+  // left running would pile up and later clear the flag in the middle of a real cool-down.
+  scheduler.Kill(_coroutineHandle);
   _coroutineHandle = scheduler.Run(DelayCollapsibleInterval(collapsibleInterval));
 }
 

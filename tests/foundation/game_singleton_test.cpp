@@ -145,6 +145,19 @@ TEST_F(GameSingletonTest, DestroyingTheRootEndsItsCoolDown) {
   Frames(60);  // past the cool-down's end
 }
 
+TEST_F(GameSingletonTest, ARepeatedStartReplacesTheCoolDownTimer) {
+  GameSingleton& root = MakeRoot();
+  bridge_->remoteInts["collaps_interval"] = 2;
+  root.IsShowCollapsibleIntervalF();  // frame 0: would end at 2 s
+  Frames(30);
+  root.IsShowCollapsibleIntervalF();  // frame 30, flag still clear: the timer restarts, ends at 3 s
+  root.IsShowCollapsibleInterval = true;
+  Frames(59);  // 2.97 s: the first timer, had it survived, would have cleared the flag at 2 s
+  EXPECT_TRUE(root.IsShowCollapsibleInterval);
+  Frames(1);
+  EXPECT_FALSE(root.IsShowCollapsibleInterval);
+}
+
 TEST_F(GameSingletonTest, NativeViewStackKeepsOnlyTheTopActive) {
   GameSingleton& root = MakeRoot();
   std::vector<std::string> journal;
