@@ -3,6 +3,7 @@
 #include "ads/AdsHelper.h"
 #include "ads/AnalyticHelper.h"
 #include "bridge/AndroidBridge.h"
+#include "catalogue/BackgroundDataController.h"
 #include "catalogue/GunDataController.h"
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
@@ -41,7 +42,7 @@ void GameSingleton::OnCreated() {
   registry.Register<IRandomService>(std::make_shared<CustomRandom>());
   registry.Register<AnalyticHelper>(std::make_shared<AnalyticHelper>());
   registry.Register<SettingController>(std::make_shared<SettingController>());
-  // The background store (fifth) joins here once it is built.
+  registry.Register<BackgroundDataController>(std::make_shared<BackgroundDataController>());
   registry.Register<GunDataController>(std::make_shared<GunDataController>());
   registry.Register<SimpleViewController>(std::make_shared<SimpleViewController>());
   registry.Register<AdsHelper>(std::make_shared<AdsHelper>());

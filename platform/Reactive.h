@@ -1,6 +1,7 @@
 // Observables made from routines: subscribing starts the routine on the reactive runner (its first
 // step inside the subscription, then one step per frame in the reactive phase); deliveries can be
-// handed to the main-thread dispatch; disposing a subscription cancels the routine.
+// handed to the main-thread dispatch, and the subscription made on the main thread; disposing a
+// subscription cancels the routine.
 #pragma once
 
 #include <exception>
@@ -144,6 +145,27 @@ class Observable {
       return Disposable::Create([inner, live]() mutable {
         *live = false;
         inner.Dispose();
+      });
+    });
+  }
+
+  // The subscription itself (and so the start of a routine) is made on the main thread: at once when
+  // subscribing there, otherwise posted to the main-thread dispatch. Disposing before a posted
+  // subscription has run means it never runs.
+  Observable SubscribeOnMain() const {
+    return Observable([upstream = subscribe_](Observer<T> observer) {
+      if (IsMainThread()) return upstream(std::move(observer));
+      struct Pending {
+        bool disposed = false;
+        Disposable inner;
+      };
+      auto pending = std::make_shared<Pending>();
+      MainThread::Post([upstream, observer = std::move(observer), pending]() mutable {
+        if (!pending->disposed) pending->inner = upstream(std::move(observer));
+      });
+      return Disposable::Create([pending] {
+        pending->disposed = true;
+        pending->inner.Dispose();
       });
     });
   }

@@ -68,4 +68,27 @@ TEST_F(ReactiveTest, ARoutineThatThrowsEndsAndIsLogged) {
   EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error a reactive routine failed: broken"});
 }
 
+TEST_F(ReactiveTest, SubscribingOnTheMainThreadIsImmediateThereAndPostedFromAWorker) {
+  Counting(1).SubscribeOnMain().Subscribe(Recorder());
+  EXPECT_EQ(seen, std::vector<std::string>{"f0 0"});
+  Frames(1);
+
+  seen.clear();
+  platform::Workers::Post([this] { Counting(1).SubscribeOnMain().Subscribe(Recorder()); });
+  Frames(1);
+  // The worker runs in frame 2 before the main-thread dispatch, which then starts the routine; its
+  // next step comes in the reactive phase of the same frame.
+  EXPECT_EQ(seen, (std::vector<std::string>{"f2 0", "f2 done"}));
+
+  seen.clear();
+  platform::Disposable subscription;
+  platform::Workers::Post([this, &subscription] {
+    subscription = Counting(1).SubscribeOnMain().Subscribe(Recorder());
+    subscription.Dispose();
+  });
+  Frames(2);
+  EXPECT_TRUE(seen.empty()) << "a subscription disposed before it was made never starts";
+  EXPECT_EQ(platform::RoutineRunner::Current().RunningCount(), 0u);
+}
+
 }  // namespace
