@@ -2,6 +2,7 @@
 
 #include "ads/AdsHelper.h"
 #include "ads/AnalyticHelper.h"
+#include "ads/AndroidNotificationHelper.h"
 #include "bridge/AndroidBridge.h"
 #include "catalogue/BackgroundDataController.h"
 #include "catalogue/GunDataController.h"
@@ -46,6 +47,7 @@ void GameSingleton::OnCreated() {
   registry.Register<GunDataController>(std::make_shared<GunDataController>());
   registry.Register<SimpleViewController>(std::make_shared<SimpleViewController>());
   registry.Register<AdsHelper>(std::make_shared<AdsHelper>());
+  registry.Register<AndroidNotificationHelper>(std::make_shared<AndroidNotificationHelper>());
   servicesBuilt_ = true;
 
   platform::EngineLog::Info("Hahahha InitServices");

@@ -34,6 +34,7 @@ class GunDataControllerTest : public testing_support::RuntimeFixture {
     GameSingleton::SetBridgeFactory([] { return std::make_unique<testing_support::FakeBridge>(); });
     platform::SaveStore::UseBackend(disk);
     platform::SaveStore::AddCommitListener([this](const std::string& id, const std::string& content) {
+      if (id == "notification.dat") return;  // the notification service saves at every start-up
       saves.push_back("f" + std::to_string(Rt().Frame()) + " " + id + " " + content);
     });
     auto& broker = platform::EventBroker::Default();

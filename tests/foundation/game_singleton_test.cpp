@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "FakeBridge.h"
+#include "NotificationOutput.h"
 #include "TestRuntime.h"
 #include "ads/AnalyticHelper.h"
+#include "ads/AndroidNotificationHelper.h"
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameSingleton.h"
@@ -65,7 +67,7 @@ class GameSingletonTest : public testing_support::RuntimeFixture {
 TEST_F(GameSingletonTest, CreationLogsRegistersAndCachesTheScreen) {
   DLog::enableLogInfo = false;
   GameSingleton& root = MakeRoot();
-  EXPECT_EQ(log.Tagged(),
+  EXPECT_EQ(testing_support::WithoutNotificationService(log.Tagged()),
             (std::vector<std::string>{"log Hahahha InitServices 11111111", "log Hahahha InitServices"}));
   EXPECT_TRUE(DLog::enableLogInfo) << "switches follow SHOW_LOG";
   EXPECT_NE(bridge_, nullptr);
@@ -73,6 +75,7 @@ TEST_F(GameSingletonTest, CreationLogsRegistersAndCachesTheScreen) {
   EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<platform::MessageHub>());
   EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<IRandomService>());
   EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<AnalyticHelper>());
+  EXPECT_NO_THROW(ServiceLocator::Instance().Resolve<AndroidNotificationHelper>());
   EXPECT_THROW(ServiceLocator::Instance().Resolve<CustomRandom>(), std::invalid_argument);
   EXPECT_NE(root.GameTiming(), nullptr);
   EXPECT_EQ(&GameSingleton::Instance(), &root);

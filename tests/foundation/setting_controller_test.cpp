@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeBridge.h"
+#include "NotificationOutput.h"
 #include "TestRuntime.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/IDataLoader.h"
@@ -34,8 +35,10 @@ class SettingControllerTest : public testing_support::RuntimeFixture {
       return b;
     });
     platform::SaveStore::UseBackend(disk);
-    platform::SaveStore::AddCommitListener(
-        [this](const std::string& id, const std::string& content) { saves.push_back(id + " " + content); });
+    platform::SaveStore::AddCommitListener([this](const std::string& id, const std::string& content) {
+      if (id == "notification.dat") return;  // the notification service saves at every start-up
+      saves.push_back(id + " " + content);
+    });
     platform::EventBroker::Default().Subscribe<LoadingEvents>([this](const LoadingEvents& e) {
       loading.push_back(static_cast<int>(e.key));
       mutedWhenAnnounced = platform::SoundEffects::Current().EffectsMuted();
@@ -58,7 +61,7 @@ class SettingControllerTest : public testing_support::RuntimeFixture {
     Frames(1);
   }
   std::vector<std::string> AppLog() const {
-    auto lines = log.Tagged();
+    auto lines = testing_support::WithoutNotificationService(log.Tagged());
     lines.erase(lines.begin(), lines.begin() + 2);  // the root's own two lines
     return lines;
   }

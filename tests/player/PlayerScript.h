@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "AssetFolders.h"
+#include "NotificationOutput.h"
 #include "player/DesktopPlayer.h"
 
 namespace testing_support {
 
 struct PlayerRun {
   int status = 0;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines;  // the trace, less the notification service's output
+  // The notification service's log lines and record saves: they carry the wall-clock time, so they differ
+  // from run to run, and they would bury the lines a test is about.
+  std::vector<std::string> notificationLines;
   std::string err;
 };
 
@@ -36,7 +40,8 @@ inline PlayerRun PlayScript(const std::string& script, const std::vector<std::st
   std::ostringstream out, err;
   PlayerRun run;
   run.status = player::RunPlayer(args, in, out, err);
-  run.lines = SplitLines(out.str());
+  for (auto& line : SplitLines(out.str()))
+    (IsNotificationServiceOutput(line) ? run.notificationLines : run.lines).push_back(std::move(line));
   run.err = err.str();
   return run;
 }

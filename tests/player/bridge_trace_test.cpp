@@ -165,7 +165,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
   }
   ServiceLocator::ResetForNewProcess();
-  std::vector<std::string> lines = SplitLines(out.str());
+  std::vector<std::string> lines = testing_support::WithoutNotificationService(SplitLines(out.str()));
   lines.erase(lines.begin(), lines.begin() + 2);
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "[f 1 t 0.033] android ShowInterAds [9999]",

@@ -1,0 +1,26 @@
+// The notification record, saved whole as "notification.dat": when the app was first and last launched,
+// and what was scheduled, so that the daily series can be cancelled and scheduled again.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "ads/NotificationData.h"
+#include "platform/JsonFields.h"
+
+class NotificationLocalData {
+ public:
+  NotificationLocalData() = default;
+  // A new record: both moments are `nowTicks`, which is how a launch knows it created the record.
+  explicit NotificationLocalData(std::int64_t nowTicks) : firstTimePlay(nowTicks), lastTimePlay(nowTicks) {}
+
+  std::int64_t firstTimePlay = 0;
+  std::map<int, NotificationData> notificationIds;   // the reminders, by day number
+  std::vector<NotificationData> dailyNotifications;  // in scheduling order
+  std::int64_t lastTimePlay = 0;
+  int notificationIndex = 0;
+};
+
+void WriteRecord(platform::JsonFieldWriter& out, const NotificationLocalData& data);
+void ReadRecord(const platform::JsonFieldReader& in, NotificationLocalData& data);
