@@ -103,6 +103,8 @@ JsonFieldReader::JsonFieldReader(std::shared_ptr<const Node> node, std::string w
     : node_(std::move(node)), where_(std::move(where)) {}
 
 JsonFieldReader JsonFieldReader::Parse(std::string_view text) {
+  // The library takes a NUL byte for the end of the text and would accept whatever follows it.
+  if (text.find('\0') != std::string_view::npos) throw JsonFieldError("not valid JSON");
   auto document = std::make_shared<Json>(Json::parse(text.begin(), text.end(), nullptr, false));
   if (document->is_discarded()) throw JsonFieldError("not valid JSON");
   if (!document->is_object()) throw JsonFieldError("not a JSON object");
