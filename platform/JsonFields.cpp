@@ -65,7 +65,10 @@ void JsonFieldWriter::Write(std::string_view name, const std::map<std::int32_t, 
   node_->value[std::string(name)] = std::move(object);
 }
 
-std::string JsonFieldWriter::ToJson() const { return node_->value.dump(-1, ' ', true); }
+std::string JsonFieldWriter::ToJson() const {
+  // Text that is not UTF-8 would make the library throw, and a save would fail for one bad byte.
+  return node_->value.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
 
 struct JsonFieldReader::Node {
   std::shared_ptr<const Json> document;

@@ -86,4 +86,10 @@ TEST(JsonFieldsTest, AFieldOfTheWrongKindNamesItsPath) {
   EXPECT_EQ(message([&] { JsonFieldReader::Parse(std::string("{\"a\":1}\0{junk", 13)); }), "not valid JSON");
 }
 
+TEST(JsonFieldsTest, TextThatIsNotUtf8IsWrittenWithReplacementCharactersRatherThanFailing) {
+  JsonFieldWriter out;
+  out.Write("name", "ok\xff\xc3");
+  EXPECT_EQ(out.ToJson(), R"({"name":"ok\ufffd\ufffd"})");
+}
+
 }  // namespace
