@@ -171,7 +171,6 @@ class SequenceScheduler : public Component {
   std::vector<Node> batch_, aside_;
   std::uint64_t nextOrder_ = 0;
   std::size_t runningCount_ = 0;
-  int updating_ = 0;
 };
 
 }  // namespace platform
