@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/EngineLog.h"
 #include "platform/Runtime.h"
 
 namespace platform {
@@ -31,6 +32,12 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetParent(SceneObject* parent) {
   if (parent == parent_ || parent == this) return;
+  for (const SceneObject* above = parent; above != nullptr; above = above->parent_)
+    if (above == this) {
+      // Linking it would close a loop that every walk up the hierarchy would follow forever.
+      EngineLog::Error("cannot place " + name_ + " under its own descendant " + parent->name_);
+      return;
+    }
   const bool wasActive = ActiveInHierarchy();
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;

@@ -126,6 +126,7 @@ class SceneObject : public Lifetime {
 
   SceneObject* Parent() const { return parent_; }
   const std::vector<SceneObject*>& Children() const { return children_; }
+  // Placing an object under itself or one of its descendants is refused with an error line.
   void SetParent(SceneObject* parent);
 
   // Adds a component. Outside a prefab build and on an active object, OnCreated and OnEnabled run

@@ -107,6 +107,20 @@ TEST_F(SceneTest, DeactivatingAParentDisablesActiveChildrenOnly) {
   EXPECT_TRUE(on.ActiveSelf());
 }
 
+TEST_F(SceneTest, AnObjectCannotBePlacedUnderItself) {
+  auto& top = Scene().CreateObject("Top");
+  auto& middle = Scene().CreateObject("Middle", &top);
+  auto& bottom = Scene().CreateObject("Bottom", &middle);
+  for (SceneObject* below : {&top, &middle, &bottom}) {
+    top.SetParent(below);
+    EXPECT_EQ(top.Parent(), nullptr) << below->Name();
+  }
+  EXPECT_EQ(bottom.Parent(), &middle);
+  EXPECT_EQ(top.Children(), std::vector<SceneObject*>{&middle});
+  EXPECT_TRUE(bottom.ActiveInHierarchy());
+  EXPECT_EQ(log.Tagged().size(), 2u) << "the two refusals are logged";
+}
+
 TEST_F(SceneTest, RefsReadNoneOnlyAfterTheEndOfTheFrame) {
   auto& object = Scene().CreateObject("Doomed");
   auto& probe = object.AddComponent<Probe>(&journal, "d");
