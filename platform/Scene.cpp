@@ -42,9 +42,16 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  // A deferred destroy takes the subtree its object has at the end of the frame.
+  if (pendingDestroy_ || (parent_ != nullptr && parent_->pendingDestroy_)) RefreshPendingDestroy();
   const bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) scene_.Disable(*this);
   if (!wasActive && nowActive) scene_.Enable(*this);
+}
+
+void SceneObject::RefreshPendingDestroy() {
+  pendingDestroy_ = destroyRequested_ || (parent_ != nullptr && parent_->pendingDestroy_);
+  for (SceneObject* child : children_) child->RefreshPendingDestroy();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -187,7 +194,9 @@ void Scene::RunFrames() {
 }
 
 void Scene::Destroy(SceneObject& object) {
-  if (object.pendingDestroy_) return;
+  // Asked for itself even when doomed through its parent: it may yet be taken out of that parent.
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
   std::vector<SceneObject*> stack{&object};
   while (!stack.empty()) {
     SceneObject* o = stack.back();
