@@ -106,11 +106,22 @@ std::shared_ptr<Asset> AssetStore::ReadData(
   }
 }
 
+void AssetStore::Track(std::shared_ptr<LoadRequestBase> request) {
+  pending_.push_back({std::move(request), Runtime::Current().Frame()});
+}
+
 void AssetStore::FinishPending() {
   if (pending_.empty()) return;
-  auto batch = std::move(pending_);
-  pending_.clear();
-  for (auto& request : batch) request->Finish();
+  const std::int64_t frame = Runtime::Current().Frame();
+  std::vector<Pending> batch;
+  batch.swap(pending_);
+  for (auto& p : batch) {
+    if (p.frame < frame) {
+      p.request->Finish();
+    } else {
+      pending_.push_back(std::move(p));
+    }
+  }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -174,13 +175,17 @@ class AssetStore {
   std::shared_ptr<Asset> ReadData(
       const std::string& path,
       const std::function<std::shared_ptr<Asset>(const JsonFieldReader&)>& read) const;
-  void Track(std::shared_ptr<LoadRequestBase> request) { pending_.push_back(std::move(request)); }
+  void Track(std::shared_ptr<LoadRequestBase> request);
   void FinishPending();
 
   std::vector<std::filesystem::path> folders_;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> put_;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache_;
-  std::vector<std::shared_ptr<LoadRequestBase>> pending_;
+  struct Pending {
+    std::shared_ptr<LoadRequestBase> request;
+    std::int64_t frame;  // the frame of the request: it finishes in a later one
+  };
+  std::vector<Pending> pending_;
 };
 
 }  // namespace platform

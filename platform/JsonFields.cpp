@@ -65,7 +65,10 @@ void JsonFieldWriter::Write(std::string_view name, const std::map<std::int32_t, 
   node_->value[std::string(name)] = std::move(object);
 }
 
-std::string JsonFieldWriter::ToJson() const { return node_->value.dump(-1, ' ', true); }
+std::string JsonFieldWriter::ToJson() const {
+  // Text that is not UTF-8 would make the library throw, and a save would fail for one bad byte.
+  return node_->value.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
 
 struct JsonFieldReader::Node {
   std::shared_ptr<const Json> document;
@@ -103,6 +106,8 @@ JsonFieldReader::JsonFieldReader(std::shared_ptr<const Node> node, std::string w
     : node_(std::move(node)), where_(std::move(where)) {}
 
 JsonFieldReader JsonFieldReader::Parse(std::string_view text) {
+  // The library takes a NUL byte for the end of the text and would accept whatever follows it.
+  if (text.find('\0') != std::string_view::npos) throw JsonFieldError("not valid JSON");
   auto document = std::make_shared<Json>(Json::parse(text.begin(), text.end(), nullptr, false));
   if (document->is_discarded()) throw JsonFieldError("not valid JSON");
   if (!document->is_object()) throw JsonFieldError("not a JSON object");

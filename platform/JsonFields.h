@@ -41,7 +41,7 @@ class JsonFieldWriter {
   void Write(std::string_view name, const std::vector<JsonFieldWriter>& objects);
   void Write(std::string_view name, const std::map<std::int32_t, JsonFieldWriter>& objects);
 
-  // Compact, ASCII-only JSON.
+  // Compact, ASCII-only JSON. Bytes of a text that are not UTF-8 are written as U+FFFD.
   std::string ToJson() const;
 
  private:

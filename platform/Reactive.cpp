@@ -38,19 +38,27 @@ void RoutineRunner::Start(Sequence routine, CancellationToken token) {
     coro.destroy();
     return;
   }
-  (updating_ ? started_ : running_).push_back({coro, std::move(token)});
+  (updating_ ? started_ : running_).push_back({coro, std::move(token), Runtime::Current().Frame()});
 }
 
 void RoutineRunner::Update() {
   updating_ = true;
+  const std::int64_t frame = Runtime::Current().Frame();
   std::vector<Running> kept;
   kept.reserve(running_.size());
   // Steps may start new routines; those wait in started_ so this pass never sees them.
   for (std::size_t i = 0; i < running_.size(); ++i) {
     Running r = running_[i];
-    if (r.token.IsCancellationRequested() || !StepOnce(r.coro)) {
+    if (r.token.IsCancellationRequested()) {
       r.coro.destroy();
       continue;
+    }
+    if (r.steppedFrame < frame) {
+      r.steppedFrame = frame;
+      if (!StepOnce(r.coro)) {
+        r.coro.destroy();
+        continue;
+      }
     }
     kept.push_back(std::move(r));
   }

@@ -4,6 +4,7 @@
 // subscription cancels the routine.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -57,8 +58,9 @@ struct Observer {
 };
 
 // Runs routines once per frame in the reactive phase. Every wait a routine yields counts as one
-// frame. A routine whose token is cancelled is dropped before its next step; one that throws is ended
-// and its error logged.
+// frame: a routine never takes two steps in one frame, even when it starts before the reactive phase. A
+// routine whose token is cancelled is dropped before its next step; one that throws is ended and its error
+// logged.
 class RoutineRunner {
  public:
   RoutineRunner();
@@ -76,6 +78,7 @@ class RoutineRunner {
   struct Running {
     Sequence::Handle coro;
     CancellationToken token;
+    std::int64_t steppedFrame;
   };
   // False when the routine has ended.
   static bool StepOnce(Sequence::Handle coro);

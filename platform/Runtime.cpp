@@ -71,15 +71,27 @@ void Runtime::StepFrame() {
   }
   ++frame_;
   stepping_ = true;
-  for (int p = 0; p < kFramePhaseCount; ++p) {
-    phase_ = static_cast<FramePhase>(p);
-    for (auto& entry : phases_[p]) (*entry.work)();
-    // Work registered during a phase joins between phases: a later phase of this frame runs it.
-    for (auto& entry : pendingWork_) InsertPhaseWork(std::move(entry));
-    pendingWork_.clear();
+  try {
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+      phase_ = static_cast<FramePhase>(p);
+      for (auto& entry : phases_[p]) (*entry.work)();
+      JoinPendingWork();
+    }
+  } catch (...) {
+    // The rest of this frame is lost, but the runtime must stay steppable, with no work dropped.
+    JoinPendingWork();
+    stepping_ = false;
+    phase_ = FramePhase::Clock;
+    throw;
   }
   stepping_ = false;
   phase_ = FramePhase::Clock;
+}
+
+void Runtime::JoinPendingWork() {
+  // Work registered during a phase joins between phases: a later phase of this frame runs it.
+  for (auto& entry : pendingWork_) InsertPhaseWork(std::move(entry));
+  pendingWork_.clear();
 }
 
 void Runtime::StepFrames(int count) {

@@ -47,6 +47,8 @@ class Runtime {
   static Runtime& Current();
   static bool HasCurrent();
 
+  // Work that throws ends the frame there: the exception reaches the caller, and the next step
+  // starts a new frame as usual.
   void StepFrame();
   void StepFrames(int count);
   // Steps frames until at least `seconds` of simulated time have passed.
@@ -94,6 +96,7 @@ class Runtime {
     std::unique_ptr<std::function<void()>> work;  // stable address: the list may grow while work runs
   };
   void InsertPhaseWork(PhaseWork entry);
+  void JoinPendingWork();
   struct FacilityEntry {
     std::type_index key;
     std::shared_ptr<void> object;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/EngineLog.h"
 #include "platform/Runtime.h"
 
 namespace platform {
@@ -31,13 +32,26 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetParent(SceneObject* parent) {
   if (parent == parent_ || parent == this) return;
+  for (const SceneObject* above = parent; above != nullptr; above = above->parent_)
+    if (above == this) {
+      // Linking it would close a loop that every walk up the hierarchy would follow forever.
+      EngineLog::Error("cannot place " + name_ + " under its own descendant " + parent->name_);
+      return;
+    }
   const bool wasActive = ActiveInHierarchy();
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  // A deferred destroy takes the subtree its object has at the end of the frame.
+  if (pendingDestroy_ || (parent_ != nullptr && parent_->pendingDestroy_)) RefreshPendingDestroy();
   const bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) scene_.Disable(*this);
   if (!wasActive && nowActive) scene_.Enable(*this);
+}
+
+void SceneObject::RefreshPendingDestroy() {
+  pendingDestroy_ = destroyRequested_ || (parent_ != nullptr && parent_->pendingDestroy_);
+  for (SceneObject* child : children_) child->RefreshPendingDestroy();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -180,7 +194,9 @@ void Scene::RunFrames() {
 }
 
 void Scene::Destroy(SceneObject& object) {
-  if (object.pendingDestroy_) return;
+  // Asked for itself even when doomed through its parent: it may yet be taken out of that parent.
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
   std::vector<SceneObject*> stack{&object};
   while (!stack.empty()) {
     SceneObject* o = stack.back();

@@ -126,6 +126,7 @@ class SceneObject : public Lifetime {
 
   SceneObject* Parent() const { return parent_; }
   const std::vector<SceneObject*>& Children() const { return children_; }
+  // Placing an object under itself or one of its descendants is refused with an error line.
   void SetParent(SceneObject* parent);
 
   // Adds a component. Outside a prefab build and on an active object, OnCreated and OnEnabled run
@@ -166,11 +167,13 @@ class SceneObject : public Lifetime {
  private:
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
+  void RefreshPendingDestroy();
 
   Scene& scene_;
   std::string name_;
   bool activeSelf_ = true;
-  bool pendingDestroy_ = false;
+  bool pendingDestroy_ = false;    // destroyed at the end of the frame, itself or with an ancestor
+  bool destroyRequested_ = false;  // Destroy was called on this object itself
   bool keptAcrossScenes_ = false;
   std::size_t sceneSlot_ = 0;
   SceneObject* parent_ = nullptr;
@@ -192,6 +195,7 @@ class Scene {
   SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent = nullptr, std::string name = "");
 
   // Deferred to the end of the current frame: OnDisabled, then OnDestroyed, then handles read none.
+  // It takes the children the object has then: one moved out meanwhile lives on, one moved in goes.
   void Destroy(SceneObject& object);
   void KeepAcrossScenes(SceneObject& object);
   // Destroys (deferred) every root object not kept across scenes, as a scene load does.

@@ -41,6 +41,14 @@ bool HeapLater(const auto& a, const auto& b) {
   return a.due > b.due || (a.due == b.due && a.order > b.order);
 }
 
+// Generations are drawn from one counter for every scheduler, so a handle's id is never that of a
+// sequence on another scheduler: a handle passed to the wrong scheduler finds nothing there.
+std::uint32_t NextGeneration() {
+  static std::uint32_t last = 0;
+  if (++last == 0) ++last;
+  return last;
+}
+
 std::string DescribeError(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -114,8 +122,7 @@ SequenceHandle SequenceScheduler::Run(Sequence sequence, Segment segment) {
   }
   Entry& e = entries_[slot];
   e.coro = coro;
-  ++e.generation;
-  if (e.generation == 0) ++e.generation;
+  e.generation = NextGeneration();
   e.state = State::Executing;
   e.segment = segment;
   e.paused = false;

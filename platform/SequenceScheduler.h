@@ -94,6 +94,7 @@ enum class Segment { PerFrame, SlowUpdate };
 // - UntilDone resumes at the first update of the waiting sequence's segment after the other ended
 //   (at once at the next update when it has already ended or was never set).
 // - Sequences due at the same update resume in the order they were started.
+// - A handle belongs to the scheduler that ran it; another scheduler treats it as ended.
 // - Kill and Pause of an unset, ended or killed handle do nothing. A paused sequence stays where it is
 //   until resumed; it is not killed.
 // - A sequence that throws is ended and its error logged; the others go on.
@@ -170,7 +171,6 @@ class SequenceScheduler : public Component {
   std::vector<Node> batch_, aside_;
   std::uint64_t nextOrder_ = 0;
   std::size_t runningCount_ = 0;
-  int updating_ = 0;
 };
 
 }  // namespace platform

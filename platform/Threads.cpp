@@ -1,5 +1,9 @@
 #include "platform/Threads.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/EngineLog.h"
 #include "platform/Runtime.h"
 
 namespace platform {
@@ -20,18 +24,29 @@ TaskQueues::TaskQueues() {
   auto& runtime = Runtime::Current();
   runtime.AddPhaseWork(FramePhase::Workers, [this] {
     WorkerScope scope;
-    Drain(workers_, workersSpare_);
+    Drain(workers_, workersSpare_, "a worker task failed");
   });
-  runtime.AddPhaseWork(FramePhase::MainThreadPosts, [this] { Drain(main_, mainSpare_); });
+  runtime.AddPhaseWork(FramePhase::MainThreadPosts,
+                       [this] { Drain(main_, mainSpare_, "a main-thread action failed"); });
 }
 
 void TaskQueues::PostToMain(std::function<void()> action) { main_.push_back(std::move(action)); }
 void TaskQueues::PostToWorker(std::function<void()> work) { workers_.push_back(std::move(work)); }
 
-void TaskQueues::Drain(std::vector<std::function<void()>>& queue, std::vector<std::function<void()>>& spare) {
+void TaskQueues::Drain(std::vector<std::function<void()>>& queue, std::vector<std::function<void()>>& spare,
+                       std::string_view failure) {
   // Snapshot, then drain: what is posted meanwhile lands in the emptied queue for the next frame.
+  // One failing action must neither stop the ones after it nor stay in the snapshot to run again.
   spare.swap(queue);
-  for (auto& action : spare) action();
+  for (auto& action : spare) {
+    try {
+      action();
+    } catch (const std::exception& e) {
+      EngineLog::Error(std::string(failure) + ": " + e.what());
+    } catch (...) {
+      EngineLog::Error(failure);
+    }
+  }
   spare.clear();
 }
 

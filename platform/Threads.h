@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -19,18 +20,22 @@ class TaskQueues {
   std::size_t PendingWorkerCount() const { return workers_.size(); }
 
  private:
-  static void Drain(std::vector<std::function<void()>>& queue, std::vector<std::function<void()>>& spare);
+  // An action that throws is logged as an error line starting with `failure`; the rest still run.
+  static void Drain(std::vector<std::function<void()>>& queue, std::vector<std::function<void()>>& spare,
+                    std::string_view failure);
   std::vector<std::function<void()>> main_, mainSpare_;
   std::vector<std::function<void()>> workers_, workersSpare_;
 };
 
 // Runs on the main thread at the next main-thread phase (phase 4), in the order of the posts. A post
-// made while the queue drains waits for the following frame.
+// made while the queue drains waits for the following frame. An action that throws is logged as an
+// error line; the others still run.
 struct MainThread {
   static void Post(std::function<void()> action);
 };
 
-// Runs at the next worker phase (phase 3), off the main thread, in the order of the posts.
+// Runs at the next worker phase (phase 3), off the main thread, in the order of the posts; failures
+// are logged as for the main thread.
 struct Workers {
   static void Post(std::function<void()> work);
 };

@@ -6,6 +6,7 @@
 #include "AssetFolders.h"
 #include "TestRuntime.h"
 #include "platform/Assets.h"
+#include "platform/Threads.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ TEST_F(AssetsTest, ARequestFinishesAtTheNextFrameOrWhenItsAssetIsRead) {
   EXPECT_TRUE(waiting->IsDone());
   EXPECT_EQ(waiting->Progress(), 1.0f);
   EXPECT_EQ(waiting->GetAsset(), read->GetAsset());
+}
+
+TEST_F(AssetsTest, ARequestMadeInsideAFrameIsNotDoneBeforeTheNextFrame) {
+  Put(first, "Db/Tuning.json", R"({"level":2})");
+  std::shared_ptr<platform::LoadRequest<Tuning>> request;
+  // The main-thread phase comes before the phase in which requests finish.
+  platform::MainThread::Post([&request] { request = platform::AssetStore::LoadAsync<Tuning>("Db/Tuning"); });
+  Frames(1);
+  ASSERT_NE(request, nullptr);
+  EXPECT_FALSE(request->IsDone());
+  Frames(1);
+  EXPECT_TRUE(request->IsDone());
 }
 
 TEST_F(AssetsTest, TemplatesAndPutAssetsLoadByPathLikeFiles) {

@@ -82,6 +82,14 @@ TEST(JsonFieldsTest, AFieldOfTheWrongKindNamesItsPath) {
   EXPECT_EQ(message([&] { in.Object("m")->Read("x", n); }), "field \"m.x\": expected a 32-bit integer");
   EXPECT_EQ(message([&] { JsonFieldReader::Parse("[]"); }), "not a JSON object");
   EXPECT_EQ(message([&] { JsonFieldReader::Parse("{\"a\":"); }), "not valid JSON");
+  // A NUL byte is never valid JSON; what follows it must not be ignored as if the text ended there.
+  EXPECT_EQ(message([&] { JsonFieldReader::Parse(std::string("{\"a\":1}\0{junk", 13)); }), "not valid JSON");
+}
+
+TEST(JsonFieldsTest, TextThatIsNotUtf8IsWrittenWithReplacementCharactersRatherThanFailing) {
+  JsonFieldWriter out;
+  out.Write("name", "ok\xff\xc3");
+  EXPECT_EQ(out.ToJson(), R"({"name":"ok\ufffd\ufffd"})");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,30 @@ TEST_F(MessagingTest, MainThreadPostsMadeWhileDrainingWaitForTheNextFrame) {
   });
   Frames(3);
   EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST_F(MessagingTest, AFailingPostedActionIsLoggedAndTheOthersRunOnce) {
+  struct Case {
+    const char* queue;
+    void (*post)(std::function<void()>);
+    const char* error;
+  } cases[] = {
+      {"main thread", &platform::MainThread::Post, "error a main-thread action failed: broken"},
+      {"worker", &platform::Workers::Post, "error a worker task failed: broken"},
+  };
+  for (const auto& c : cases) {
+    log.Clear();
+    std::vector<int> ran;
+    c.post([&] { ran.push_back(1); });
+    c.post([&] {
+      ran.push_back(2);
+      throw std::runtime_error("broken");
+    });
+    c.post([&] { ran.push_back(3); });
+    Frames(2);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << c.queue;
+    EXPECT_EQ(log.Tagged(), std::vector<std::string>{c.error}) << c.queue;
+  }
 }
 
 TEST_F(MessagingTest, BrokerSubscriptionsLiveUntilDisposed) {

@@ -44,6 +44,15 @@ TEST_F(ReactiveTest, TheRoutineStartsInTheSubscriptionAndStepsOnceAFrame) {
   EXPECT_EQ(platform::RoutineRunner::Current().RunningCount(), 0u);
 }
 
+TEST_F(ReactiveTest, ARoutineStartedInsideAFrameTakesItsNextStepInTheNextFrame) {
+  // Started in the main-thread phase, which comes before the reactive phase of the same frame.
+  platform::MainThread::Post([this] { Counting(2).Subscribe(Recorder()); });
+  Frames(1);
+  EXPECT_EQ(seen, std::vector<std::string>{"f1 0"});
+  Frames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"f1 0", "f2 1", "f3 done"}));
+}
+
 TEST_F(ReactiveTest, MainThreadDeliveryWaitsForTheDispatchAndDisposalDropsWhatIsPosted) {
   Counting(1).DeliverOnMainThread().Subscribe(Recorder());
   EXPECT_TRUE(seen.empty());

@@ -107,6 +107,46 @@ TEST_F(SceneTest, DeactivatingAParentDisablesActiveChildrenOnly) {
   EXPECT_TRUE(on.ActiveSelf());
 }
 
+TEST_F(SceneTest, AnObjectCannotBePlacedUnderItself) {
+  auto& top = Scene().CreateObject("Top");
+  auto& middle = Scene().CreateObject("Middle", &top);
+  auto& bottom = Scene().CreateObject("Bottom", &middle);
+  for (SceneObject* below : {&top, &middle, &bottom}) {
+    top.SetParent(below);
+    EXPECT_EQ(top.Parent(), nullptr) << below->Name();
+  }
+  EXPECT_EQ(bottom.Parent(), &middle);
+  EXPECT_EQ(top.Children(), std::vector<SceneObject*>{&middle});
+  EXPECT_TRUE(bottom.ActiveInHierarchy());
+  EXPECT_EQ(log.Tagged().size(), 2u) << "the two refusals are logged";
+}
+
+TEST_F(SceneTest, AChildTakenOutOfADoomedParentLivesOnAndOneMovedInIsDoomed) {
+  auto& doomed = Scene().CreateObject("Doomed");
+  auto& rescued = Scene().CreateObject("Rescued", &doomed);
+  auto& joining = Scene().CreateObject("Joining");
+  Scene().Destroy(doomed);
+  rescued.SetParent(nullptr);
+  joining.SetParent(&doomed);
+  EXPECT_FALSE(rescued.IsPendingDestroy());
+  EXPECT_TRUE(joining.IsPendingDestroy());
+  Ref<SceneObject> rescuedRef = &rescued, joiningRef = &joining;
+  Frames(1);
+  EXPECT_FALSE(joiningRef);
+  ASSERT_TRUE(rescuedRef);
+  EXPECT_EQ(Scene().FindByName("Rescued"), &rescued);
+
+  // It can still be destroyed on its own, even when it was doomed through its parent at the time.
+  auto& parent = Scene().CreateObject("Parent");
+  rescued.SetParent(&parent);
+  Scene().Destroy(parent);
+  Scene().Destroy(rescued);
+  rescued.SetParent(nullptr);
+  EXPECT_TRUE(rescued.IsPendingDestroy());
+  Frames(1);
+  EXPECT_FALSE(rescuedRef);
+}
+
 TEST_F(SceneTest, RefsReadNoneOnlyAfterTheEndOfTheFrame) {
   auto& object = Scene().CreateObject("Doomed");
   auto& probe = object.AddComponent<Probe>(&journal, "d");

@@ -227,3 +227,28 @@ TEST_F(SchedulerTest, SceneInstanceRunsAfterGlobalAndStopsWithItsObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, AHandleNamesItsSequenceOnlyOnTheSchedulerThatRanIt) {
+  int globalSteps = 0, localSteps = 0;
+  auto& local = Rt().GetScene().CreateObject("Timing").AddComponent<SequenceScheduler>();
+  const SequenceHandle onGlobal = Global().Run(Forever(&globalSteps));
+  const SequenceHandle onLocal = local.Run(Forever(&localSteps));
+  EXPECT_FALSE(Global().IsRunning(onLocal));
+  EXPECT_FALSE(local.IsRunning(onGlobal));
+
+  // The other scheduler's handle reaches nothing here: no kill, no pause, no wait on a stranger.
+  Global().Kill(onLocal);
+  local.Pause(onGlobal);
+  std::vector<std::int64_t> waiter;
+  Global().Run(Record(&waiter, {Wait::UntilDone(onLocal)}));
+  Frames(2);
+  EXPECT_TRUE(Global().IsRunning(onGlobal));
+  EXPECT_TRUE(local.IsRunning(onLocal));
+  EXPECT_EQ(globalSteps, 3);
+  EXPECT_EQ(localSteps, 3);
+  EXPECT_EQ(waiter, (std::vector<std::int64_t>{0, 1}));
+}
+
+}  // namespace
