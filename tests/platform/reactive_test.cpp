@@ -84,10 +84,10 @@ TEST_F(ReactiveTest, SubscribingOnTheMainThreadIsImmediateThereAndPostedFromAWor
 
   seen.clear();
   platform::Workers::Post([this] { Counting(1).SubscribeOnMain().Subscribe(Recorder()); });
-  Frames(1);
-  // The worker runs in frame 2 before the main-thread dispatch, which then starts the routine; its
-  // next step comes in the reactive phase of the same frame.
-  EXPECT_EQ(seen, (std::vector<std::string>{"f2 0", "f2 done"}));
+  Frames(2);
+  // The worker runs in frame 2 before the main-thread dispatch, which then starts the routine; a
+  // routine started inside a frame takes its next step in the next frame.
+  EXPECT_EQ(seen, (std::vector<std::string>{"f2 0", "f3 done"}));
 
   seen.clear();
   platform::Disposable subscription;
