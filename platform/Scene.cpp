@@ -6,6 +6,22 @@
 #include "platform/Runtime.h"
 
 namespace platform {
+namespace {
+
+// What a component's hook raises is logged as an error of that hook, and the frame goes on with the
+// other components, as the engine does.
+template <class Hook>
+void RunHook(const Component& component, const char* hook, Hook&& run) {
+  try {
+    run();
+  } catch (const std::exception& e) {
+    EngineLog::Error(std::string(hook) + " of " + component.Object().Name() + " failed: " + e.what());
+  } catch (...) {
+    EngineLog::Error(std::string(hook) + " of " + component.Object().Name() + " failed");
+  }
+}
+
+}  // namespace
 
 bool Component::IsAlive() const { return object_ != nullptr && !object_->IsPendingDestroy(); }
 
@@ -141,11 +157,11 @@ void Scene::Register(std::unique_ptr<SceneObject> object) {
 void Scene::Awaken(Component& c) {
   if (!c.created_) {
     c.created_ = true;
-    c.OnCreated();
+    RunHook(c, "OnCreated", [&c] { c.OnCreated(); });
   }
   if (!c.enabled_ && c.object_->ActiveInHierarchy()) {
     c.enabled_ = true;
-    c.OnEnabled();
+    RunHook(c, "OnEnabled", [&c] { c.OnEnabled(); });
   }
 }
 
@@ -166,7 +182,7 @@ void Scene::Disable(SceneObject& object) {
     Component& c = *object.components_[i];
     if (c.enabled_) {
       c.enabled_ = false;
-      c.OnDisabled();
+      RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
     }
   }
   const auto children = object.children_;
@@ -181,7 +197,7 @@ void Scene::RunFirstFrames() {
     Component* c = components_[i];
     if (c == nullptr || c->started_ || !c->enabled_) continue;
     c->started_ = true;
-    c->OnFirstFrame();
+    RunHook(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
   }
 }
 
@@ -189,7 +205,7 @@ void Scene::RunFrames() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->enabled_) c->OnFrame();
+    if (c != nullptr && c->started_ && c->enabled_) RunHook(*c, "OnFrame", [c] { c->OnFrame(); });
   }
 }
 
@@ -249,9 +265,9 @@ void Scene::DestroyNow(SceneObject& object) {
       Component& c = *o->components_[i];
       if (c.enabled_) {  // a handler re-activated something: disable before destroying
         c.enabled_ = false;
-        c.OnDisabled();
+        RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
       }
-      if (c.created_) c.OnDestroyed();
+      if (c.created_) RunHook(c, "OnDestroyed", [&c] { c.OnDestroyed(); });
     }
   }
   if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,28 @@ TEST_F(SceneTest, UnloadKeepsObjectsMarkedToSurvive) {
   EXPECT_NE(Scene().FindByName("kept"), nullptr);
   EXPECT_EQ(Scene().FindByName("gone"), nullptr);
   EXPECT_EQ(kept.FindChild("child"), &child);
+}
+
+}  // namespace
+
+namespace {
+
+class Throwing : public platform::Component {
+ protected:
+  void OnFirstFrame() override { throw std::runtime_error("no start"); }
+  void OnFrame() override { throw std::runtime_error("no frame"); }
+};
+
+TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheOthersGoOn) {
+  Scene().CreateObject("Bad").AddComponent<Throwing>();
+  auto& good = Scene().CreateObject("Good").AddComponent<Probe>(&journal, "g");
+  good.logFrames = true;
+  Frames(2);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"g created 0", "g enabled 0", "g first 1", "g frame 1", "g frame 2"}));
+  EXPECT_EQ(log.Tagged(), (std::vector<std::string>{"error OnFirstFrame of Bad failed: no start",
+                                                    "error OnFrame of Bad failed: no frame",
+                                                    "error OnFrame of Bad failed: no frame"}));
 }
 
 }  // namespace
