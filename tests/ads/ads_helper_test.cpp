@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeBridge.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "ads/AdsExtensions.h"
 #include "ads/AdsHelper.h"
@@ -23,30 +24,19 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-class AdsHelperTest : public testing_support::RuntimeFixture {
+class AdsHelperTest : public testing_support::RootFixture {
  protected:
   void SetUp() override {
-    PopupStackRegistry::ResetForNewProcess();
-    GameSingleton::SetBridgeFactory([this] {
-      auto bridge = std::make_unique<FakeBridge>();
-      bridge_ = bridge.get();
-      return bridge;
-    });
-    auto& object = Rt().GetScene().Instantiate([](platform::SceneObject& root) {
-      auto& timing = root.AddComponent<platform::SequenceScheduler>();
-      root.AddComponent<GameSingleton>().AssignSceneData(&timing);
-    });
-    root_ = object.GetComponent<GameSingleton>();
+    RootFixture::SetUp();
+    root_ = &CreateRoot();
     RegisterShellPopups();
     Frames(1);
     bridge_->calls.clear();
     log.Clear();
   }
   void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
+    RootFixture::TearDown();
     GameConstants::ADS_OFF = false;
-    PopupStackRegistry::ResetForNewProcess();
   }
 
   static AdsHelper& Ads() { return ServiceLocator::Instance().Resolve<AdsHelper>(); }
@@ -68,7 +58,6 @@ class AdsHelperTest : public testing_support::RuntimeFixture {
     };
   }
 
-  FakeBridge* bridge_ = nullptr;
   GameSingleton* root_ = nullptr;
   std::vector<std::int64_t> loads_;
 };

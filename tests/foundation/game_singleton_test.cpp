@@ -5,6 +5,7 @@
 
 #include "FakeBridge.h"
 #include "NotificationOutput.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "ads/AnalyticHelper.h"
 #include "ads/AndroidNotificationHelper.h"
@@ -38,30 +39,14 @@ class RecordingNativeView : public AdsNativeView {
   std::string tag_;
 };
 
-class GameSingletonTest : public testing_support::RuntimeFixture {
+class GameSingletonTest : public testing_support::RootFixture {
  protected:
-  void SetUp() override {
-    GameSingleton::SetBridgeFactory([this] {
-      auto bridge = std::make_unique<FakeBridge>();
-      bridge_ = bridge.get();
-      return bridge;
-    });
-  }
   void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
+    RootFixture::TearDown();
     DLog::enableLogInfo = DLog::enableLogWarning = DLog::enableLogError = true;
   }
 
-  GameSingleton& MakeRoot() {
-    auto& object = Rt().GetScene().Instantiate([](platform::SceneObject& root) {
-      auto& timing = root.AddComponent<platform::SequenceScheduler>();
-      root.AddComponent<GameSingleton>().AssignSceneData(&timing);
-    });
-    return *object.GetComponent<GameSingleton>();
-  }
-
-  FakeBridge* bridge_ = nullptr;
+  GameSingleton& MakeRoot() { return CreateRoot(); }
 };
 
 TEST_F(GameSingletonTest, CreationLogsRegistersAndCachesTheScreen) {

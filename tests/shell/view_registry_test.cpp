@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FakeBridge.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "bridge/SdkMessages.h"
 #include "foundation/GameConstants.h"
@@ -38,24 +39,18 @@ const std::string kPlay = GameConstants::GUN_VIEW_NAME;
 constexpr int kViewFrames = 6;  // 0.2 s of show or hide animation at 30 frames a second
 
 // A root with a scripted bridge (online, interstitials available) and the popup assets; no views.
-class RootFixture : public testing_support::RuntimeFixture {
+class RootFixture : public testing_support::RootFixture {
  protected:
+  void ScriptBridge(FakeBridge& bridge) override {
+    bridge.questions["IsOnline"] = true;
+    bridge.questions["IsInterAdsAvailable"] = true;
+    bridge.onCall = [this](const std::string& call) {
+      if (call.starts_with("ShowInterAds(")) inters_.push_back({Rt().Frame(), call});
+    };
+  }
   void SetUp() override {
-    PopupStackRegistry::ResetForNewProcess();
-    GameSingleton::SetBridgeFactory([this] {
-      auto bridge = std::make_unique<FakeBridge>();
-      bridge_ = bridge.get();
-      bridge_->questions["IsOnline"] = true;
-      bridge_->questions["IsInterAdsAvailable"] = true;
-      bridge_->onCall = [this](const std::string& call) {
-        if (call.starts_with("ShowInterAds(")) inters_.push_back({Rt().Frame(), call});
-      };
-      return bridge;
-    });
-    Rt().GetScene().Instantiate([](platform::SceneObject& root) {
-      auto& timing = root.AddComponent<platform::SequenceScheduler>();
-      root.AddComponent<GameSingleton>().AssignSceneData(&timing);
-    });
+    testing_support::RootFixture::SetUp();
+    CreateRoot();
     RegisterShellPopups();
     RegisterLostInternetPopupAsset();
     platform::UiSystem::Get().SetObserver(
@@ -63,11 +58,6 @@ class RootFixture : public testing_support::RuntimeFixture {
           events_.push_back(std::string(platform::Name(kind)) + " " + container.Object().Name());
         });
     Frames(1);
-  }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
-    PopupStackRegistry::ResetForNewProcess();
   }
 
   static SimpleViewController& Registry() {
@@ -103,7 +93,6 @@ class RootFixture : public testing_support::RuntimeFixture {
     bool operator==(const Inter&) const = default;
   };
 
-  FakeBridge* bridge_ = nullptr;
   std::vector<std::string> events_;  // "show|visible|hide|hidden NAME" of every view and popup
   std::vector<Inter> inters_;
 };
