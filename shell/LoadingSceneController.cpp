@@ -1,0 +1,44 @@
+#include "shell/LoadingSceneController.h"
+
+#include "foundation/GameSingleton.h"
+
+namespace Scipts::LoadingScene {
+
+void LoadingSceneController::OnFirstFrame() {
+  Component::OnFirstFrame();
+  if (platform::SequenceScheduler* timing = GameSingleton::Instance().GameTiming()) {
+    effectScheduler_ = timing;
+    effect_ = timing->Run(_PlayEffect());
+  }
+  if (firstViewContainer != nullptr)
+    firstViewContainer->onHideBegin.AddListener([this] {
+      if (selectModeView != nullptr) selectModeView->Show();
+    });
+}
+
+void LoadingSceneController::OnDestroyed() {
+  Component::OnDestroyed();
+  // The effect refers to this component; it must not outlive it.
+  if (platform::SequenceScheduler* scheduler = effectScheduler_.Get()) scheduler->Kill(effect_);
+}
+
+void LoadingSceneController::HideFirstLoading() {
+  if (firstViewContainer != nullptr) firstViewContainer->Hide();
+}
+
+void LoadingSceneController::PlayTo(float value) {
+  if (loadingProgressor != nullptr) loadingProgressor->PlayTo(value);
+}
+
+platform::Sequence LoadingSceneController::_PlayEffect() {
+  PlayTo(0.19f);
+  co_yield 1.1;
+  PlayTo(0.39f);
+  co_yield 1.8;
+  PlayTo(0.59f);
+  co_yield 2.8;
+  PlayTo(1.0f);
+  HideFirstLoading();
+}
+
+}  // namespace Scipts::LoadingScene

@@ -1,0 +1,33 @@
+// A fixed-time loading screen: a progress bar through three timed steps to full, then the loading
+// view hides and the category list shows. It loads nothing and waits for nothing.
+#pragma once
+
+#include "platform/SequenceScheduler.h"
+#include "platform/Ui.h"
+#include "platform/Widgets.h"
+
+namespace Scipts::LoadingScene {
+
+class LoadingSceneController : public platform::Component {
+ public:
+  // Editor data.
+  platform::ViewContainer* firstViewContainer = nullptr;
+  platform::ViewContainer* selectModeView = nullptr;
+  platform::ViewContainer* selectGunView = nullptr;  // never read
+  platform::ProgressBar* loadingProgressor = nullptr;
+
+  void HideFirstLoading();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  platform::Sequence _PlayEffect();
+  void PlayTo(float value);
+
+  platform::Ref<platform::SequenceScheduler> effectScheduler_;
+  platform::SequenceHandle effect_;
+};
+
+}  // namespace Scipts::LoadingScene
