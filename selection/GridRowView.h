@@ -1,0 +1,26 @@
+// One row of a grid list: a list cell holding one item view per column, filled from a list copy.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/RecyclingList.h"
+#include "selection/GridItemView.h"
+
+template <class Record>
+class GridRowView : public platform::RecyclingListCell {
+ public:
+  using ListCopy = std::vector<std::shared_ptr<Record>>;
+
+  // Item k shows entry `startingIndex` + k, or nothing past the end of the list.
+  void SetData(int startingIndex, const ListCopy& data) {
+    for (std::size_t k = 0; k < rowViews.size(); ++k) {
+      const auto index = static_cast<std::size_t>(startingIndex) + k;
+      std::shared_ptr<Record> entry = index < data.size() ? data[index] : nullptr;
+      if (rowViews[k] != nullptr) rowViews[k]->SetData(std::move(entry));
+    }
+  }
+
+  // Set by the row template, one per column, left to right.
+  std::vector<GridItemView<Record>*> rowViews;
+};
