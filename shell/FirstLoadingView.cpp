@@ -56,18 +56,20 @@ void FirstLoadingView::OnFirstFrame() {
 
 void FirstLoadingView::OnDestroyed() {
   Component::OnDestroyed();
-  // The sequences refer to this component; none may outlive it.
-  auto& scheduler = platform::SequenceScheduler::Global();
-  for (const auto& handle : running_) scheduler.Kill(handle);
+  // The sequences refer to this component; none may outlive it. At the runtime's end the scheduler
+  // may be gone already, and its sequences with it.
+  if (platform::SequenceScheduler* scheduler = scheduler_.Get())
+    for (const auto& handle : running_) scheduler->Kill(handle);
   for (auto& request : viewRequests_) request.Dispose();
 }
 
 platform::SequenceHandle FirstLoadingView::RunOnGlobal(platform::Sequence sequence,
                                                        platform::Segment segment) {
-  std::erase_if(running_, [](const platform::SequenceHandle& h) {
-    return !platform::SequenceScheduler::Global().IsRunning(h);
-  });
-  const auto handle = platform::SequenceScheduler::Global().Run(std::move(sequence), segment);
+  auto& scheduler = platform::SequenceScheduler::Global();
+  scheduler_ = &scheduler;
+  std::erase_if(running_,
+                [&scheduler](const platform::SequenceHandle& h) { return !scheduler.IsRunning(h); });
+  const auto handle = scheduler.Run(std::move(sequence), segment);
   running_.push_back(handle);
   return handle;
 }

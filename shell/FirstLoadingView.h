@@ -49,6 +49,7 @@ class FirstLoadingView : public platform::Component {
   float _currentProgress = 0;
   int viewsRegistered_ = 0;
   bool soundStoreLoaded_ = false;
+  platform::Ref<platform::SequenceScheduler> scheduler_;  // the global one, which runs every step
   std::vector<platform::SequenceHandle> running_;
   std::vector<platform::Disposable> viewRequests_;
 };
