@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeBridge.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "catalogue/BackgroundController.h"
 #include "catalogue/BackgroundDataController.h"
@@ -29,10 +30,10 @@ std::shared_ptr<BackgroundConfig> Background(int id, const std::string& picture)
   return b;
 }
 
-class BackgroundControllerTest : public testing_support::RuntimeFixture {
+class BackgroundControllerTest : public testing_support::RootFixture {
  protected:
   void SetUp() override {
-    GameSingleton::SetBridgeFactory([] { return std::make_unique<testing_support::FakeBridge>(); });
+    RootFixture::SetUp();
     platform::SaveStore::UseBackend(disk);
     disk->PutRaw("bg.data", R"({"backgroundIdUnlocked":[],"SelectedBackgroundId":2})");
     auto db = std::make_shared<BackgroundDatabase>();
@@ -46,10 +47,6 @@ class BackgroundControllerTest : public testing_support::RuntimeFixture {
       root.AddComponent<BackgroundController>().bgImage = &image;
     });
     log.Clear();
-  }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
   }
 
   BackgroundDataController& Store() { return ServiceLocator::Instance().Resolve<BackgroundDataController>(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeBridge.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "catalogue/BackgroundDataController.h"
 #include "catalogue/OnBackgroundUnlocked.h"
@@ -25,16 +26,14 @@ std::shared_ptr<BackgroundConfig> Background(int id, bool isUnlock, const std::s
   return b;
 }
 
-class BackgroundStoreTest : public testing_support::RuntimeFixture {
+class BackgroundStoreTest : public testing_support::RootFixture {
  protected:
-  void SetUp() override { StartProcess(); }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
+  void SetUp() override {
+    RootFixture::SetUp();
+    StartProcess();
   }
 
   void StartProcess() {
-    GameSingleton::SetBridgeFactory([] { return std::make_unique<testing_support::FakeBridge>(); });
     platform::SaveStore::UseBackend(disk);
     platform::SaveStore::AddCommitListener([this](const std::string& id, const std::string& content) {
       if (id == "bg.data") saves.push_back("f" + std::to_string(Rt().Frame()) + " " + content);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeBridge.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "catalogue/GunDataController.h"
 #include "catalogue/UnlockGunEvent.h"
@@ -21,17 +22,18 @@ std::shared_ptr<SoundConfig> Sound(SoundType type, int id, bool unlock) {
   return s;
 }
 
-class GunDataControllerTest : public testing_support::RuntimeFixture {
+class GunDataControllerTest : public testing_support::RootFixture {
  protected:
-  void SetUp() override { StartProcess(); }
+  void SetUp() override {
+    RootFixture::SetUp();
+    StartProcess();
+  }
   void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
+    RootFixture::TearDown();
     GameConstants::IS_TEST = false;
   }
 
   void StartProcess() {
-    GameSingleton::SetBridgeFactory([] { return std::make_unique<testing_support::FakeBridge>(); });
     platform::SaveStore::UseBackend(disk);
     platform::SaveStore::AddCommitListener([this](const std::string& id, const std::string& content) {
       if (id == "notification.dat") return;  // the notification service saves at every start-up

@@ -2,6 +2,7 @@
 
 #include "FakeBridge.h"
 #include "NotificationOutput.h"
+#include "RootFixture.h"
 #include "TestRuntime.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/IDataLoader.h"
@@ -20,20 +21,14 @@ constexpr const char* kDefaultsUncounted =
     R"({"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,"isVibrateOn":true,"openCount":0,)"
     R"("isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})";
 
-class SettingControllerTest : public testing_support::RuntimeFixture {
+class SettingControllerTest : public testing_support::RootFixture {
  protected:
-  void SetUp() override { StartProcess(); }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    GameSingleton::SetBridgeFactory(nullptr);
+  void SetUp() override {
+    RootFixture::SetUp();
+    StartProcess();
   }
 
   void StartProcess() {
-    GameSingleton::SetBridgeFactory([this] {
-      auto b = std::make_unique<testing_support::FakeBridge>();
-      bridge = b.get();
-      return b;
-    });
     platform::SaveStore::UseBackend(disk);
     platform::SaveStore::AddCommitListener([this](const std::string& id, const std::string& content) {
       if (id == "notification.dat") return;  // the notification service saves at every start-up
@@ -67,7 +62,6 @@ class SettingControllerTest : public testing_support::RuntimeFixture {
   }
 
   std::shared_ptr<platform::MemorySaveBackend> disk = std::make_shared<platform::MemorySaveBackend>();
-  testing_support::FakeBridge* bridge = nullptr;
   std::vector<std::string> saves;
   std::vector<int> loading;
   bool mutedWhenAnnounced = false;
@@ -78,7 +72,7 @@ TEST_F(SettingControllerTest, FirstLaunchCountsOneAnnouncesItAndSavesTheCountedD
   EXPECT_EQ(AppLog(),
             (std::vector<std::string>{"log LoadLocalData", "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}));
   EXPECT_EQ(Store().OpenCount(), 1);
-  EXPECT_EQ(bridge->events, std::vector<std::string>{"first_loading_complete {}"});
+  EXPECT_EQ(bridge_->events, std::vector<std::string>{"first_loading_complete {}"});
   EXPECT_EQ(loading, std::vector<int>{0});
   EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsAfterFirstLaunch});
 }
@@ -88,7 +82,7 @@ TEST_F(SettingControllerTest, ALaunchWithoutSavesLeavesTheStoredCountBehind) {
   Relaunch();
   Load();
   EXPECT_EQ(Store().OpenCount(), 2);
-  EXPECT_TRUE(bridge->events.empty());
+  EXPECT_TRUE(bridge_->events.empty());
   EXPECT_TRUE(AppLog().empty()) << "a readable record logs nothing";
   EXPECT_TRUE(saves.empty());
   Relaunch();
@@ -123,7 +117,7 @@ TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefa
     Load();
     EXPECT_EQ(AppLog(), c.log) << c.stored;
     EXPECT_EQ(Store().OpenCount(), 1) << c.stored;
-    EXPECT_EQ(bridge->events, std::vector<std::string>{"first_loading_complete {}"}) << c.stored;
+    EXPECT_EQ(bridge_->events, std::vector<std::string>{"first_loading_complete {}"}) << c.stored;
     EXPECT_EQ(loading, std::vector<int>{0});
     EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << c.stored;
   }
@@ -139,7 +133,7 @@ TEST_F(SettingControllerTest, AStoredRecordIsUsedAsItIsAndASilentRecordMutesBefo
   EXPECT_TRUE(Store().IsVibrateOn());
   EXPECT_TRUE(mutedWhenAnnounced);
   EXPECT_TRUE(saves.empty());
-  EXPECT_TRUE(bridge->events.empty());
+  EXPECT_TRUE(bridge_->events.empty());
 }
 
 TEST_F(SettingControllerTest, TogglesAndSettersChangeOneFieldAndSaveTheWholeRecord) {
