@@ -205,6 +205,14 @@ void UiSystem::Defer(ViewContainer& container, ViewContainer::Request request, s
   deferred_.push_back({Ref<ViewContainer>(&container), request, dueFrame});
 }
 
+bool UiSystem::HasDeferred(const ViewContainer& container, ViewContainer::Request request) const {
+  return std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) {
+    return d.request == request && d.container.Get() == &container;
+  });
+}
+
+bool ViewContainer::IsShowPending() const { return UiSystem::Get().HasDeferred(*this, Request::Show); }
+
 void UiSystem::Notify(UiEventKind kind, const ViewContainer& container) const {
   if (observer_) observer_(kind, container);
 }

@@ -60,6 +60,9 @@ class ViewContainer : public Component {
   bool IsShowing() const { return state_ == VisibilityState::Showing; }
   bool IsVisible() const { return state_ == VisibilityState::Visible; }
   bool IsHiding() const { return state_ == VisibilityState::Hiding; }
+  // A show asked for and deferred (the deferral rule) that has not begun yet; the state still reads
+  // as it was until then.
+  bool IsShowPending() const;
 
   UiEvent onShowBegin, onShowEnd, onHideBegin, onHideEnd;
 
@@ -157,6 +160,7 @@ class UiSystem {
 
   void Register(ViewContainer& container);
   void Defer(ViewContainer& container, ViewContainer::Request request, std::int64_t dueFrame);
+  bool HasDeferred(const ViewContainer& container, ViewContainer::Request request) const;
   void Notify(UiEventKind kind, const ViewContainer& container) const;
   void AfterFirstFrames();
   void RunUiPhase();

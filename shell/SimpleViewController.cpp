@@ -66,7 +66,9 @@ void SimpleViewController::ActionOnNetworkStateChange(const TavroSdk::Models::Ne
       auto fetched = platform::PopupDatabase::Fetch(GameConstants::POPUP_LOST_INTERNET_NAME);
       _networkLostPopup = fetched;
       if (fetched) PushLostInternetPopup(*fetched);
-    } else if (kept->IsHidden() && !_networkLostPopupAwaitingShow) {
+    } else if (kept->IsHidden() && !kept->IsShowPending()) {
+      // Pushed already, its deferred show not begun: a second push would count it twice and block
+      // the back key for good.
       PushLostInternetPopup(*kept);
     }
     return;
@@ -75,9 +77,5 @@ void SimpleViewController::ActionOnNetworkStateChange(const TavroSdk::Models::Ne
 }
 
 void SimpleViewController::PushLostInternetPopup(platform::PopupContainer& popup) {
-  // Its show is deferred; until it begins the popup still reads as hidden, and pushing it a second
-  // time would count it twice and block the back key for good.
-  _networkLostPopupAwaitingShow = true;
-  popup.onShowBegin.AddListener([this] { _networkLostPopupAwaitingShow = false; });
   PopupStackRegistry::AddPopupToStack(&popup, KeepCurrent(), kLostInternetSortingBase, kCategory);
 }

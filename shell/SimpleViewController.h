@@ -50,6 +50,5 @@ class SimpleViewController {
   platform::BackKeyReceiver backButtonReceiver;
   std::vector<platform::HubSubscriptionToken> _subscriptionTokens;
   platform::Ref<platform::PopupContainer> _networkLostPopup;
-  bool _networkLostPopupAwaitingShow = false;  // pushed, its deferred show not begun yet
   std::string _currentViewName;
 };

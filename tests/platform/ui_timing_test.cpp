@@ -111,10 +111,14 @@ TEST_F(UiTimingTest, FreshPopupSetsUpShowsAndSortsOnItsFrames) {
   popup->_customSortingOrder = 3277;
   popup->Show();
   EXPECT_EQ(popup->State(), VisibilityState::Hidden) << "shown in the frame of the fetch's hide: deferred";
+  EXPECT_TRUE(popup->IsShowPending());
 
   platform::Canvas& canvas = *popup->canvas;
-  Frames(2);  // frames 4, 5
+  Frames(1);  // frame 4
+  EXPECT_TRUE(popup->IsShowPending());
+  Frames(1);  // frame 5
   EXPECT_EQ(popup->State(), VisibilityState::Showing);
+  EXPECT_FALSE(popup->IsShowPending());
   EXPECT_FALSE(canvas.overrideSorting);
   Frames(1);  // frame 6: three frames after the request
   EXPECT_TRUE(canvas.overrideSorting);
