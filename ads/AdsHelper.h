@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bridge/SdkMessages.h"
-#include "platform/Disposable.h"
-#include "platform/MessageHub.h"
+#include "platform/events/Disposable.h"
+#include "platform/events/MessageHub.h"
 
 class AdsHelper {
  public:

@@ -1,7 +1,7 @@
 // One native advertisement slot: the operations the root's native-view stack drives.
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class AdsNativeView : public platform::Component {
  public:

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "foundation/DLog.h"
-#include "platform/Localization.h"
-#include "platform/SaveStore.h"
+#include "platform/ui/Localization.h"
+#include "platform/data/SaveStore.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "ads/NotificationLocalData.h"
-#include "platform/LocalClock.h"
-#include "platform/Notifications.h"
+#include "platform/core/LocalClock.h"
+#include "platform/device/Notifications.h"
 
 class AndroidNotificationHelper {
  public:

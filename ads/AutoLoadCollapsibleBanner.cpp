@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/GameSingleton.h"
-#include "platform/EngineLog.h"
+#include "platform/core/EngineLog.h"
 
 AutoLoadCollapsibleBanner::~AutoLoadCollapsibleBanner() { Stop(); }
 

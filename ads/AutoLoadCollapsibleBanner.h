@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/PersistentSingleton.h"
-#include "platform/SequenceScheduler.h"
+#include "platform/core/SequenceScheduler.h"
 
 // Works with or without a scene object: the root holds a plainly constructed one from the start. A
 // period of 0 seconds or less starts no timer, so a bad remote value cannot reload at every step.

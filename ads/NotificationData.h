@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 class NotificationData {
  public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/NotificationData.h"
-#include "platform/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 class NotificationLocalData {
  public:

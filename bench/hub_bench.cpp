@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/MessageHub.h"
+#include "platform/events/MessageHub.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // whole life.
 #include <benchmark/benchmark.h>
 
-#include "platform/Runtime.h"
-#include "platform/SequenceScheduler.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SequenceScheduler.h"
 
 namespace {
 

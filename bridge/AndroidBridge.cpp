@@ -4,7 +4,7 @@
 
 #include "bridge/TavroConstants.h"
 #include "foundation/GameConstants.h"
-#include "platform/EngineLog.h"
+#include "platform/core/EngineLog.h"
 
 namespace TavroSdk {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bridge/ITavroBridge.h"
-#include "platform/Android.h"
+#include "platform/device/Android.h"
 
 namespace TavroSdk {
 

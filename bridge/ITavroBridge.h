@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/data/Json.h"
 
 namespace TavroSdk {
 

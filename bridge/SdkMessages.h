@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/MessageHub.h"
+#include "platform/events/MessageHub.h"
 
 namespace TavroSdk {
 namespace Models {

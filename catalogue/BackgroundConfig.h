@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/Assets.h"
+#include "platform/data/Assets.h"
 
 class BackgroundConfig {
  public:

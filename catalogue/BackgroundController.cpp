@@ -4,8 +4,8 @@
 #include "catalogue/RefreshBackground.h"
 #include "foundation/DLog.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/EventBroker.h"
-#include "platform/FrameTimer.h"
+#include "platform/events/EventBroker.h"
+#include "platform/events/FrameTimer.h"
 
 namespace Scipts::CustomViews::PickBackgroundViews::Views {
 

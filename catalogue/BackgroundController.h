@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "foundation/IDataLoader.h"
-#include "platform/Disposable.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
+#include "platform/events/Disposable.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Scene.h"
 
 namespace Scipts::CustomViews::PickBackgroundViews::Views {
 

@@ -9,9 +9,9 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ObservableExt.h"
-#include "platform/EventBroker.h"
-#include "platform/Reactive.h"
-#include "platform/SaveStore.h"
+#include "platform/events/EventBroker.h"
+#include "platform/events/Reactive.h"
+#include "platform/data/SaveStore.h"
 
 platform::Sequence BackgroundDataController::Start() {
   using Observer = platform::Observer<std::shared_ptr<BackgroundDatabase>>;

@@ -11,7 +11,7 @@
 #include "catalogue/SelectBackground.h"
 #include "catalogue/UnlockBackground.h"
 #include "foundation/IDataLoader.h"
-#include "platform/Disposable.h"
+#include "platform/events/Disposable.h"
 
 // Rules beyond the start sequence:
 // - Construction does nothing; the message handlers are subscribed by Start.

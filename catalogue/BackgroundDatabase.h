@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "catalogue/BackgroundConfig.h"
-#include "platform/Asset.h"
-#include "platform/JsonFields.h"
+#include "platform/data/Asset.h"
+#include "platform/data/JsonFields.h"
 
 class BackgroundDatabase : public platform::Asset {
  public:

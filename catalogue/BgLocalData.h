@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 class BgLocalData {
  public:

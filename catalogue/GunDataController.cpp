@@ -9,11 +9,11 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ObservableExt.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/EventBroker.h"
-#include "platform/MessageHub.h"
-#include "platform/Reactive.h"
-#include "platform/SaveStore.h"
-#include "platform/Threads.h"
+#include "platform/events/EventBroker.h"
+#include "platform/events/MessageHub.h"
+#include "platform/events/Reactive.h"
+#include "platform/data/SaveStore.h"
+#include "platform/core/Threads.h"
 
 namespace {
 

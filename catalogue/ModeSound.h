@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/SoundType.h"
-#include "platform/Assets.h"
+#include "platform/data/Assets.h"
 
 class ModeSound {
  public:

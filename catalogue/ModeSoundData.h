@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "catalogue/ModeSound.h"
-#include "platform/Asset.h"
-#include "platform/JsonFields.h"
+#include "platform/data/Asset.h"
+#include "platform/data/JsonFields.h"
 
 class ModeSoundData : public platform::Asset {
  public:

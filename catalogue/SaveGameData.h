@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 class SaveGameData {
  public:

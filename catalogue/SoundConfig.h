@@ -6,8 +6,8 @@
 #include <string>
 
 #include "catalogue/SoundType.h"
-#include "platform/Assets.h"
-#include "platform/AudioClip.h"
+#include "platform/data/Assets.h"
+#include "platform/data/AudioClip.h"
 
 class SoundConfig {
  public:

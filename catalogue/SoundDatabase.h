@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogue/SoundConfig.h"
-#include "platform/Asset.h"
-#include "platform/JsonFields.h"
+#include "platform/data/Asset.h"
+#include "platform/data/JsonFields.h"
 
 class SoundDatabase : public platform::Asset {
  public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/SoundType.h"
-#include "platform/MessageHub.h"
+#include "platform/events/MessageHub.h"
 
 class UseGunEvent : public platform::HubMessage {
  public:

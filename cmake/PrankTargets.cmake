@@ -7,7 +7,7 @@ set(PRANK_WARNINGS
 
 function(prank_apply_settings target)
   target_compile_options(${target} PRIVATE ${PRANK_WARNINGS})
-  if(PRANK_WERROR)
+  if(PRANK_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(PRANK_SANITIZE)
@@ -36,12 +36,16 @@ function(prank_library name folder)
   endif()
 endfunction()
 
-# prank_test_suite(name folder LIBS ...): one GoogleTest program for the tests of a folder.
+# prank_test_suite(name folder [SUPPORT target] LIBS ...): one GoogleTest program for the tests of a
+# folder, on the app's shared test support unless another is named.
 function(prank_test_suite name folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT" "LIBS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT prank_test_support)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} prank_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
   prank_apply_settings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRANK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -1,6 +1,6 @@
 #include "foundation/CustomRandom.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "foundation/LogToConsole.h"
 #include "foundation/TextForm.h"
-#include "platform/EngineLog.h"
-#include "platform/Math.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Math.h"
 
 class DLog {
  public:

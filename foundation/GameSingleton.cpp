@@ -11,9 +11,9 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
-#include "platform/Application.h"
-#include "platform/EngineLog.h"
-#include "platform/MessageHub.h"
+#include "platform/device/Application.h"
+#include "platform/core/EngineLog.h"
+#include "platform/events/MessageHub.h"
 #include "shell/SimpleViewController.h"
 
 namespace {

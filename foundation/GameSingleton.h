@@ -12,7 +12,7 @@
 #include "ads/AutoLoadCollapsibleBanner.h"
 #include "bridge/ITavroBridge.h"
 #include "foundation/PersistentSingleton.h"
-#include "platform/SequenceScheduler.h"
+#include "platform/core/SequenceScheduler.h"
 
 class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
  public:

@@ -1,7 +1,7 @@
 // The contract of a start-up data store, and the broker message a store publishes once its data is ready.
 #pragma once
 
-#include "platform/SequenceScheduler.h"
+#include "platform/core/SequenceScheduler.h"
 
 class IDataLoader {
  public:

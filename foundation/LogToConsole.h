@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/EngineLog.h"
-#include "platform/Math.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Math.h"
 
 namespace ostrel::DisableLogging {
 

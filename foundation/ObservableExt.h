@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Reactive.h"
+#include "platform/data/Assets.h"
+#include "platform/events/Reactive.h"
 
 class ObservableExt {
  public:

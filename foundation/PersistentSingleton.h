@@ -2,9 +2,9 @@
 // instance; a later duplicate destroys its own scene object.
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
+#include "platform/device/Application.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 
 namespace TavroSdk {
 

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/TypeName.h"
+#include "platform/core/TypeName.h"
 
 class ServiceLocator {
  public:

@@ -6,9 +6,9 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/EventBroker.h"
-#include "platform/SaveStore.h"
-#include "platform/SoundEffects.h"
+#include "platform/events/EventBroker.h"
+#include "platform/data/SaveStore.h"
+#include "platform/device/SoundEffects.h"
 
 SettingController::SettingController() {
   auto& broker = platform::EventBroker::Default();

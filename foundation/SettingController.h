@@ -7,7 +7,7 @@
 #include "foundation/IDataLoader.h"
 #include "foundation/SettingData.h"
 #include "foundation/ToggleEvents.h"
-#include "platform/Disposable.h"
+#include "platform/events/Disposable.h"
 
 class SettingController : public IDataLoader {
  public:

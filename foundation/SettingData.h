@@ -1,7 +1,7 @@
 // The user's settings and the app's one-time flags, saved whole as "setting.data".
 #pragma once
 
-#include "platform/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 class SettingData {
  public:

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/SequenceScheduler.h"
+#include "platform/core/SequenceScheduler.h"
 
 namespace Scipts::Common {
 

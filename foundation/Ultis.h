@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/SequenceScheduler.h"
+#include "platform/core/SequenceScheduler.h"
 
 class Ultis {
  public:

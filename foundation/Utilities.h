@@ -1,8 +1,8 @@
 // Writes a duration as minutes and seconds, or hours, minutes and seconds, into a text label.
 #pragma once
 
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 
 class Utilities : public platform::Component {
  public:

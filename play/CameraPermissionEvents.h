@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/MessageHub.h"
+#include "platform/events/MessageHub.h"
 
 class CameraPermissionGrantedEvent : public platform::HubMessage {
  public:

@@ -1,7 +1,7 @@
 #include "play/PlayViewAssets.h"
 
 #include "foundation/GameConstants.h"
-#include "platform/Assets.h"
+#include "platform/data/Assets.h"
 #include "play/GunUIView.h"
 #include "shell/ScreenViewPrefab.h"
 

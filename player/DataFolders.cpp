@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Assets.h"
-#include "platform/SaveStore.h"
+#include "platform/data/Assets.h"
+#include "platform/data/SaveStore.h"
 
 namespace player {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "foundation/ServiceLocator.h"
-#include "platform/Runtime.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/SaveStore.h"
 #include "player/BridgeOptions.h"
 #include "player/DataFolders.h"
 #include "player/SaveTrace.h"

@@ -1,6 +1,6 @@
 #include "player/SaveTrace.h"
 
-#include "platform/SaveStore.h"
+#include "platform/data/SaveStore.h"
 
 namespace player {
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 #include "player/BridgeCommands.h"
 #include "player/CommandWords.h"
 #include "player/UiCommands.h"

@@ -1,7 +1,7 @@
 // The start scene of the app: what the engine loads first.
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace player {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/EngineLog.h"
-#include "platform/Runtime.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Runtime.h"
 
 namespace player {
 

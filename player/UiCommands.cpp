@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/BackKey.h"
-#include "platform/Runtime.h"
-#include "platform/Text.h"
-#include "platform/Ui.h"
-#include "platform/Widgets.h"
+#include "platform/ui/BackKey.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
 #include "player/CommandWords.h"
 
 namespace player {

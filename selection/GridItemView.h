@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 template <class Record>
 class GridItemView : public platform::Component {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Disposable.h"
-#include "platform/RecyclingList.h"
-#include "platform/Scene.h"
+#include "platform/events/Disposable.h"
+#include "platform/ui/RecyclingList.h"
+#include "platform/core/Scene.h"
 
 // `RowClass` is the controller's row view, a list cell with SetData(first index, list copy).
 template <class Record, class RowClass>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/RecyclingList.h"
+#include "platform/ui/RecyclingList.h"
 #include "selection/GridItemView.h"
 
 template <class Record>

@@ -1,7 +1,7 @@
 #include "selection/SelectionViewAssets.h"
 
 #include "foundation/GameConstants.h"
-#include "platform/Assets.h"
+#include "platform/data/Assets.h"
 #include "selection/SelectGunUIView.h"
 #include "selection/SelectModeUIView.h"
 #include "shell/ScreenViewPrefab.h"

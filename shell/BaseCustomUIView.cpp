@@ -2,7 +2,7 @@
 
 #include "foundation/DLog.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 #include "shell/PopupStackRegistry.h"
 #include "shell/SimpleViewController.h"
 

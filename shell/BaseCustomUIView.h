@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/BackKey.h"
-#include "platform/Ui.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/Ui.h"
 
 class BaseCustomUIView : public platform::ViewContainer {
  public:

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/Localization.h"
-#include "platform/Scene.h"
+#include "platform/ui/Localization.h"
+#include "platform/core/Scene.h"
 
 class CommonMessagePopup : public platform::Component {
  public:

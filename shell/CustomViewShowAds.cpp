@@ -5,7 +5,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/MessageHub.h"
+#include "platform/events/MessageHub.h"
 
 int CustomViewShowAds::InterAdsCode() const { return GameConstants::DEFAULT_ADS_REQUEST_CODE; }
 

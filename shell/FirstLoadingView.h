@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/Disposable.h"
-#include "platform/SequenceScheduler.h"
-#include "platform/Ui.h"
-#include "platform/Widgets.h"
+#include "platform/events/Disposable.h"
+#include "platform/core/SequenceScheduler.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
 
 namespace Scipts::CustomViews::FirstLoadingViews {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
 
 // Bottom first, top last. Entries read as none once their popup has been destroyed.
 using PopupList = std::vector<platform::Ref<platform::PopupContainer>>;

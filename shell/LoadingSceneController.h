@@ -2,9 +2,9 @@
 // view hides and the category list shows. It loads nothing and waits for nothing.
 #pragma once
 
-#include "platform/SequenceScheduler.h"
-#include "platform/Ui.h"
-#include "platform/Widgets.h"
+#include "platform/core/SequenceScheduler.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
 
 namespace Scipts::LoadingScene {
 

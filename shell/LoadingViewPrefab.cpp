@@ -1,8 +1,8 @@
 #include "shell/LoadingViewPrefab.h"
 
-#include "platform/Transform.h"
-#include "platform/Ui.h"
-#include "platform/Widgets.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
 #include "shell/FirstLoadingView.h"
 
 platform::Prefab LoadingViewPrefab() {

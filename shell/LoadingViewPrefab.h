@@ -2,7 +2,7 @@
 // the first-loading flow on the same object.
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 inline constexpr const char* kLoadingViewName = "LoadingView";
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 
 inline constexpr double kScreenViewAnimationSeconds = 0.2;
 

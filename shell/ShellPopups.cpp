@@ -1,11 +1,11 @@
 #include "shell/ShellPopups.h"
 
 #include "foundation/GameConstants.h"
-#include "platform/Localization.h"
-#include "platform/PopupDatabase.h"
-#include "platform/Text.h"
-#include "platform/Ui.h"
-#include "platform/Widgets.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/PopupDatabase.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
 #include "shell/CommonMessagePopup.h"
 
 namespace {

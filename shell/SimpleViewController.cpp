@@ -4,7 +4,7 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/PopupDatabase.h"
+#include "platform/ui/PopupDatabase.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/BehavioursOnShow.h"
 #include "shell/PopupStackRegistry.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/BackKey.h"
-#include "platform/MessageHub.h"
-#include "platform/Ui.h"
+#include "platform/ui/BackKey.h"
+#include "platform/events/MessageHub.h"
+#include "platform/ui/Ui.h"
 
 class BaseCustomUIView;
 namespace TavroSdk::Models {

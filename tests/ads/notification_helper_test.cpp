@@ -9,8 +9,8 @@
 #include "TestRuntime.h"
 #include "ads/AndroidNotificationHelper.h"
 #include "foundation/GameSingleton.h"
-#include "platform/Localization.h"
-#include "platform/SaveStore.h"
+#include "platform/ui/Localization.h"
+#include "platform/data/SaveStore.h"
 
 using platform::DateTime;
 using platform::LocalClock;

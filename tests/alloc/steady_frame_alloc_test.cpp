@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/Runtime.h"
-#include "platform/SequenceScheduler.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SequenceScheduler.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

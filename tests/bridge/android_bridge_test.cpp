@@ -10,7 +10,7 @@
 #include "bridge/AndroidBridge.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
-#include "platform/Android.h"
+#include "platform/device/Android.h"
 
 using TavroSdk::AndroidBridge;
 

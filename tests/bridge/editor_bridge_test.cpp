@@ -8,7 +8,7 @@
 #include "bridge/SdkMessages.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Android.h"
+#include "platform/device/Android.h"
 
 using TavroSdk::EditorBridge;
 using TavroSdk::NullableString;

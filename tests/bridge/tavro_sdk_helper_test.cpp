@@ -9,9 +9,9 @@
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Android.h"
-#include "platform/Application.h"
-#include "platform/EventBroker.h"
+#include "platform/device/Android.h"
+#include "platform/device/Application.h"
+#include "platform/events/EventBroker.h"
 #include "play/CameraPermissionEvents.h"
 #include "shell/FinishConsentFlowEvent.h"
 

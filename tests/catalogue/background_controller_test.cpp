@@ -12,11 +12,11 @@
 #include "catalogue/RefreshBackground.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Assets.h"
-#include "platform/EventBroker.h"
-#include "platform/Image.h"
-#include "platform/SaveStore.h"
-#include "platform/Threads.h"
+#include "platform/data/Assets.h"
+#include "platform/events/EventBroker.h"
+#include "platform/ui/Image.h"
+#include "platform/data/SaveStore.h"
+#include "platform/core/Threads.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "catalogue/RefreshBackground.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Assets.h"
-#include "platform/EventBroker.h"
-#include "platform/SaveStore.h"
+#include "platform/data/Assets.h"
+#include "platform/events/EventBroker.h"
+#include "platform/data/SaveStore.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "catalogue/SoundConfigExtension.h"
 #include "catalogue/SoundDatabase.h"
 #include "catalogue/SoundKey.h"
-#include "platform/Assets.h"
+#include "platform/data/Assets.h"
 
 namespace {
 

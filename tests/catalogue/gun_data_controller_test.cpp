@@ -8,9 +8,9 @@
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Assets.h"
-#include "platform/EventBroker.h"
-#include "platform/SaveStore.h"
+#include "platform/data/Assets.h"
+#include "platform/events/EventBroker.h"
+#include "platform/data/SaveStore.h"
 
 namespace {
 

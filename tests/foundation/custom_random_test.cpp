@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/CustomRandom.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/DLog.h"
 #include "foundation/LogHelper.h"
 #include "foundation/LogToConsole.h"
-#include "platform/EngineLog.h"
+#include "platform/core/EngineLog.h"
 
 namespace {
 

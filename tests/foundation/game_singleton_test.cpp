@@ -12,7 +12,7 @@
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameSingleton.h"
-#include "platform/MessageHub.h"
+#include "platform/events/MessageHub.h"
 
 using testing_support::FakeBridge;
 

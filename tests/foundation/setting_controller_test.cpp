@@ -8,9 +8,9 @@
 #include "foundation/IDataLoader.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
-#include "platform/EventBroker.h"
-#include "platform/SaveStore.h"
-#include "platform/SoundEffects.h"
+#include "platform/events/EventBroker.h"
+#include "platform/data/SaveStore.h"
+#include "platform/device/SoundEffects.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 #include "player/BridgeOptions.h"
 #include "player/ScriptRunner.h"
 #include "player/Trace.h"

@@ -9,7 +9,7 @@
 
 #include "TestRuntime.h"
 #include "catalogue/SoundConfig.h"
-#include "platform/RecyclingList.h"
+#include "platform/ui/RecyclingList.h"
 #include "selection/GridListController.h"
 #include "selection/GridRowView.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TestRuntime.h"
-#include "platform/PopupDatabase.h"
-#include "platform/Ui.h"
+#include "platform/ui/PopupDatabase.h"
+#include "platform/ui/Ui.h"
 #include "shell/BehavioursOnShow.h"
 #include "shell/PopupStackRegistry.h"
 

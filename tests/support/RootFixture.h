@@ -7,7 +7,7 @@
 #include "FakeBridge.h"
 #include "TestRuntime.h"
 #include "foundation/GameSingleton.h"
-#include "platform/SequenceScheduler.h"
+#include "platform/core/SequenceScheduler.h"
 #include "shell/PopupStackRegistry.h"
 
 namespace testing_support {

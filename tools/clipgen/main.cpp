@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 namespace {
 

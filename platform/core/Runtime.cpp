@@ -1,0 +1,114 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(options), frameRate_(options.targetFrameRate), pendingFrameRate_(options.targetFrameRate) {
+  if (g_current != nullptr) throw std::logic_error("a Runtime is already live");
+  if (frameRate_ <= 0) throw std::invalid_argument("the target frame rate must be positive");
+  g_current = this;
+  scene_ = std::make_unique<Scene>(*this);
+}
+
+Runtime::~Runtime() {
+  scene_->DestroyEverything();
+  scene_.reset();
+  while (!facilities_.empty()) facilities_.pop_back();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (g_current == nullptr) throw std::logic_error("no Runtime is live");
+  return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+double Runtime::Now() const { return baseTime_ + static_cast<double>(frame_ - baseFrame_) / frameRate_; }
+
+void Runtime::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond > 0) pendingFrameRate_ = framesPerSecond;
+}
+
+void Runtime::SetScreenSize(int width, int height) {
+  options_.screenWidth = width;
+  options_.screenHeight = height;
+}
+
+void Runtime::AddPhaseWork(FramePhase phase, std::function<void()> work, int order) {
+  PhaseWork entry{phase, order, ++workSequence_, std::make_unique<std::function<void()>>(std::move(work))};
+  if (stepping_) {
+    pendingWork_.push_back(std::move(entry));
+  } else {
+    InsertPhaseWork(std::move(entry));
+  }
+}
+
+void Runtime::InsertPhaseWork(PhaseWork entry) {
+  auto& list = phases_[static_cast<int>(entry.phase)];
+  const auto at =
+      std::upper_bound(list.begin(), list.end(), entry, [](const PhaseWork& a, const PhaseWork& b) {
+        return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
+      });
+  list.insert(at, std::move(entry));
+}
+
+void Runtime::StepFrame() {
+  if (stepping_) throw std::logic_error("StepFrame called from inside a frame");
+  if (pendingFrameRate_ != frameRate_) {
+    baseTime_ = Now();
+    baseFrame_ = frame_;
+    frameRate_ = pendingFrameRate_;
+  }
+  ++frame_;
+  stepping_ = true;
+  try {
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+      phase_ = static_cast<FramePhase>(p);
+      for (auto& entry : phases_[p]) (*entry.work)();
+      JoinPendingWork();
+    }
+  } catch (...) {
+    // The rest of this frame is lost, but the runtime must stay steppable, with no work dropped.
+    JoinPendingWork();
+    stepping_ = false;
+    phase_ = FramePhase::Clock;
+    throw;
+  }
+  stepping_ = false;
+  phase_ = FramePhase::Clock;
+}
+
+void Runtime::JoinPendingWork() {
+  // Work registered during a phase joins between phases: a later phase of this frame runs it.
+  for (auto& entry : pendingWork_) InsertPhaseWork(std::move(entry));
+  pendingWork_.clear();
+}
+
+void Runtime::StepFrames(int count) {
+  for (int i = 0; i < count; ++i) StepFrame();
+}
+
+void Runtime::StepSeconds(double seconds) {
+  const double until = Now() + seconds;
+  while (Now() + 1e-9 < until) StepFrame();
+}
+
+bool Runtime::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    StepFrame();
+    if (done()) return true;
+  }
+  return false;
+}
+
+}  // namespace platform

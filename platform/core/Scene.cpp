@@ -1,0 +1,307 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/EngineLog.h"
+#include "platform/core/Runtime.h"
+
+namespace platform {
+namespace {
+
+// What a component's hook raises is logged as an error of that hook, and the frame goes on with the
+// other components, as the engine does.
+template <class Hook>
+void RunHook(const Component& component, const char* hook, Hook&& run) {
+  try {
+    run();
+  } catch (const std::exception& e) {
+    EngineLog::Error(std::string(hook) + " of " + component.Object().Name() + " failed: " + e.what());
+  } catch (...) {
+    EngineLog::Error(std::string(hook) + " of " + component.Object().Name() + " failed");
+  }
+}
+
+}  // namespace
+
+bool Component::IsAlive() const { return object_ != nullptr && !object_->IsPendingDestroy(); }
+
+// --- SceneObject -------------------------------------------------------------------------------
+
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o != nullptr; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool wasActive = ActiveInHierarchy();
+  activeSelf_ = active;
+  const bool nowActive = ActiveInHierarchy();
+  if (wasActive && !nowActive) scene_.Disable(*this);
+  if (!wasActive && nowActive) scene_.Enable(*this);
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+  if (parent == parent_ || parent == this) return;
+  for (const SceneObject* above = parent; above != nullptr; above = above->parent_)
+    if (above == this) {
+      // Linking it would close a loop that every walk up the hierarchy would follow forever.
+      EngineLog::Error("cannot place " + name_ + " under its own descendant " + parent->name_);
+      return;
+    }
+  const bool wasActive = ActiveInHierarchy();
+  if (parent_ != nullptr) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+  // A deferred destroy takes the subtree its object has at the end of the frame.
+  if (pendingDestroy_ || (parent_ != nullptr && parent_->pendingDestroy_)) RefreshPendingDestroy();
+  const bool nowActive = ActiveInHierarchy();
+  if (wasActive && !nowActive) scene_.Disable(*this);
+  if (!wasActive && nowActive) scene_.Enable(*this);
+}
+
+void SceneObject::RefreshPendingDestroy() {
+  pendingDestroy_ = destroyRequested_ || (parent_ != nullptr && parent_->pendingDestroy_);
+  for (SceneObject* child : children_) child->RefreshPendingDestroy();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+  const SceneObject* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view segment = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (const SceneObject* child : current->children_)
+      if (child->name_ == segment) {
+        next = child;
+        break;
+      }
+    if (next == nullptr) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current == this ? nullptr : const_cast<SceneObject*>(current);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  scene_.Register(c);
+  if (scene_.buildDepth_ > 0) {
+    scene_.awakenQueue_.push_back(&c);
+  } else if (ActiveInHierarchy()) {
+    scene_.Awaken(c);
+  }
+}
+
+// --- Scene -------------------------------------------------------------------------------------
+
+Scene::Scene(Runtime& runtime) : runtime_(runtime) {
+  runtime_.AddPhaseWork(
+      FramePhase::FirstFrame, [this] { RunFirstFrames(); }, -100);
+  runtime_.AddPhaseWork(
+      FramePhase::Frame, [this] { RunFrames(); }, -100);
+  runtime_.AddPhaseWork(
+      FramePhase::EndOfFrame, [this] { ProcessDestroyQueue(); }, 100);
+}
+
+Scene::~Scene() { DestroyEverything(); }
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *object;
+  Register(std::move(object));
+  if (parent != nullptr) {
+    ref.parent_ = parent;
+    parent->children_.push_back(&ref);
+  }
+  return ref;
+}
+
+SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent, std::string name) {
+  ++buildDepth_;
+  SceneObject* root = nullptr;
+  try {
+    root = &CreateObject(std::move(name), parent);
+    if (prefab) prefab(*root);
+  } catch (...) {
+    --buildDepth_;
+    throw;
+  }
+  if (--buildDepth_ == 0) {
+    // Hooks run once the whole tree and its references exist; hooks may instantiate further.
+    std::vector<Component*> pending;
+    pending.swap(awakenQueue_);
+    for (Component* c : pending)
+      if (c->object_->ActiveInHierarchy()) Awaken(*c);
+  }
+  return *root;
+}
+
+void Scene::Register(Component& component) {
+  component.sceneSlot_ = components_.size();
+  components_.push_back(&component);
+}
+
+void Scene::Register(std::unique_ptr<SceneObject> object) {
+  object->sceneSlot_ = objects_.size();
+  objects_.push_back(std::move(object));
+}
+
+void Scene::Awaken(Component& c) {
+  if (!c.created_) {
+    c.created_ = true;
+    RunHook(c, "OnCreated", [&c] { c.OnCreated(); });
+  }
+  if (!c.enabled_ && c.object_->ActiveInHierarchy()) {
+    c.enabled_ = true;
+    RunHook(c, "OnEnabled", [&c] { c.OnEnabled(); });
+  }
+}
+
+void Scene::Enable(SceneObject& object) {
+  const std::size_t count = object.components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!object.ActiveInHierarchy()) return;  // a hook deactivated it again
+    Awaken(*object.components_[i]);
+  }
+  const auto children = object.children_;
+  for (SceneObject* child : children)
+    if (child->activeSelf_) Enable(*child);
+}
+
+void Scene::Disable(SceneObject& object) {
+  const std::size_t count = object.components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& c = *object.components_[i];
+    if (c.enabled_) {
+      c.enabled_ = false;
+      RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
+    }
+  }
+  const auto children = object.children_;
+  for (SceneObject* child : children)
+    if (child->activeSelf_) Disable(*child);
+}
+
+void Scene::RunFirstFrames() {
+  // Components made while this runs start at the next frame step.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || c->started_ || !c->enabled_) continue;
+    c->started_ = true;
+    RunHook(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
+  }
+}
+
+void Scene::RunFrames() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->enabled_) RunHook(*c, "OnFrame", [c] { c->OnFrame(); });
+  }
+}
+
+void Scene::Destroy(SceneObject& object) {
+  // Asked for itself even when doomed through its parent: it may yet be taken out of that parent.
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  std::vector<SceneObject*> stack{&object};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    o->pendingDestroy_ = true;
+    stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+  }
+  destroyQueue_.emplace_back(&object);
+}
+
+void Scene::KeepAcrossScenes(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->parent_ != nullptr) root = root->parent_;
+  root->keptAcrossScenes_ = true;
+}
+
+void Scene::UnloadSceneObjects() {
+  std::vector<SceneObject*> roots;
+  for (const auto& o : objects_)
+    if (o && o->parent_ == nullptr && !o->keptAcrossScenes_) roots.push_back(o.get());
+  for (SceneObject* root : roots) Destroy(*root);
+}
+
+SceneObject* Scene::FindByName(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o && !o->pendingDestroy_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+void Scene::ProcessDestroyQueue() {
+  // Destroy handlers may destroy more objects; those go in the same pass.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<SceneObject>> batch;
+    batch.swap(destroyQueue_);
+    for (const auto& object : batch)
+      if (object) DestroyNow(*object);
+  }
+  Compact();
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+  if (object.ActiveInHierarchy()) Disable(object);
+  // Collect the subtree first: destroy handlers must still see their parents and children.
+  std::vector<SceneObject*> subtree{&object};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    subtree.insert(subtree.end(), subtree[i]->children_.begin(), subtree[i]->children_.end());
+  for (SceneObject* o : subtree) {
+    const std::size_t count = o->components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component& c = *o->components_[i];
+      if (c.enabled_) {  // a handler re-activated something: disable before destroying
+        c.enabled_ = false;
+        RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
+      }
+      if (c.created_) RunHook(c, "OnDestroyed", [&c] { c.OnDestroyed(); });
+    }
+  }
+  if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
+  object.parent_ = nullptr;
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->components_) components_[c->sceneSlot_] = nullptr;
+    objects_[o->sceneSlot_].reset();
+  }
+  hasDeadEntries_ = true;
+}
+
+void Scene::Compact() {
+  if (!hasDeadEntries_) return;
+  hasDeadEntries_ = false;
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o == nullptr; });
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+}
+
+void Scene::DestroyEverything() {
+  ++buildDepth_;  // nothing created during shutdown wakes up
+  for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
+    std::vector<SceneObject*> roots;
+    for (const auto& o : objects_)
+      if (o && o->parent_ == nullptr) roots.push_back(o.get());
+    for (SceneObject* root : roots) {
+      root->pendingDestroy_ = true;
+      destroyQueue_.emplace_back(root);
+    }
+    ProcessDestroyQueue();
+  }
+  awakenQueue_.clear();
+  --buildDepth_;
+}
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+// Timed sequences as C++20 coroutines: a sequence yields a wait in seconds (minus infinity for the
+// next frame) or a wait until another sequence is done, and a scheduler resumes it on a later frame.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+inline constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
+
+// A copyable value naming one run of a sequence. Default: unset.
+struct SequenceHandle {
+  std::uint64_t id = 0;
+  bool IsSet() const { return id != 0; }
+  friend bool operator==(const SequenceHandle&, const SequenceHandle&) = default;
+};
+
+// What a sequence yields. A wait of zero, a negative one or kNextFrame resumes at the next update.
+struct Wait {
+  double seconds = kNextFrame;
+  SequenceHandle until{};
+  Wait(double s) : seconds(s) {}  // implicit, so `co_yield 0.05;` and `co_yield kNextFrame;` read well
+  static Wait UntilDone(SequenceHandle handle) {
+    Wait w(kNextFrame);
+    w.until = handle;
+    return w;
+  }
+};
+
+// A lazy, move-only coroutine that owns its frame. It can only co_yield waits; co_await is refused.
+// Write sequences as free functions or member functions taking their arguments by value; never
+// make a capturing lambda a coroutine.
+class Sequence {
+ public:
+  struct promise_type {
+    Wait pending{kNextFrame};
+    std::exception_ptr error;
+
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    std::suspend_always yield_value(Wait wait) noexcept {
+      pending = wait;
+      return {};
+    }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+    template <class Anything>
+    void await_transform(Anything&&) = delete;
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Sequence() = default;
+  Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Sequence& operator=(Sequence&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Sequence(const Sequence&) = delete;
+  Sequence& operator=(const Sequence&) = delete;
+  ~Sequence() { Reset(); }
+
+  bool IsEmpty() const { return !handle_; }
+  // Hands the coroutine over to a scheduler.
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Sequence(Handle handle) : handle_(handle) {}
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_{};
+};
+
+enum class Segment { PerFrame, SlowUpdate };
+
+// Runs sequences in two segments: every frame, and the slow update (a few times a second, at least
+// 1/slowUpdateRate seconds apart). Rules:
+// - Run executes the first step inside the call.
+// - A wait resumes at the first update of its segment, on a later frame than the one it was yielded
+//   in, at which at least that much time has passed since the yield.
+// - UntilDone resumes at the first update of the waiting sequence's segment after the other ended
+//   (at once at the next update when it has already ended or was never set).
+// - Sequences due at the same update resume in the order they were started.
+// - A handle belongs to the scheduler that ran it; another scheduler treats it as ended.
+// - Kill and Pause of an unset, ended or killed handle do nothing. A paused sequence stays where it is
+//   until resumed; it is not killed.
+// - A sequence that throws is ended and its error logged; the others go on.
+// The global instance runs first in each frame, then the scene's instances in creation order; an
+// instance runs only while its object is active.
+class SequenceScheduler : public Component {
+ public:
+  SequenceScheduler();
+  ~SequenceScheduler() override;
+
+  static SequenceScheduler& Global();
+
+  SequenceHandle Run(Sequence sequence, Segment segment = Segment::PerFrame);
+  void Kill(SequenceHandle handle);
+  void Pause(SequenceHandle handle);
+  void Resume(SequenceHandle handle);
+  void KillAll();
+  bool IsRunning(SequenceHandle handle) const;
+  bool IsPaused(SequenceHandle handle) const;
+  std::size_t RunningCount() const { return runningCount_; }
+
+  double slowUpdateRate = 7.0;
+
+  // Called by the runtime's scheduler phase.
+  void Update();
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  enum class State : std::uint8_t { Free, Executing, Ready, Timed, Child, Paused };
+  struct Entry {
+    Sequence::Handle coro{};
+    std::uint32_t generation = 0;
+    std::uint32_t stamp = 0;  // bumps at every yield, so stale queue nodes are recognised
+    State state = State::Free;
+    Segment segment = Segment::PerFrame;
+    bool paused = false;
+    bool killRequested = false;
+    std::int64_t yieldFrame = 0;
+    std::uint64_t readyAfterUpdate = 0;
+    double due = 0;
+    std::uint64_t order = 0;  // start order
+    SequenceHandle waitingOn{};
+    std::vector<std::uint64_t> waiters;  // ids of sequences waiting until this one is done
+  };
+  struct Node {
+    double due;
+    std::uint64_t order;
+    std::uint64_t id;
+    std::uint32_t stamp;
+  };
+  struct SegmentState {
+    std::vector<Node> ready;  // next-update waits, in yield order
+    std::vector<Node> timed;  // min-heap on due time
+    std::uint64_t updateIndex = 0;
+    double lastRun = 0;
+  };
+
+  Entry* Find(SequenceHandle handle);
+  const Entry* Find(SequenceHandle handle) const;
+  static std::uint64_t MakeId(std::size_t slot, std::uint32_t generation);
+  void Step(std::uint64_t id);
+  void Schedule(std::uint64_t id, Entry& entry);
+  void MakeReady(std::uint64_t id, Entry& entry);
+  void Finish(std::uint64_t id, Entry& entry);
+  void RunSegment(Segment segment);
+  SegmentState& StateOf(Segment segment) { return segments_[segment == Segment::PerFrame ? 0 : 1]; }
+
+  std::vector<Entry> entries_;
+  std::vector<std::size_t> freeSlots_;
+  SegmentState segments_[2];
+  std::vector<Node> batch_, aside_;
+  std::uint64_t nextOrder_ = 0;
+  std::size_t runningCount_ = 0;
+};
+
+}  // namespace platform

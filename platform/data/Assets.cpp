@@ -1,0 +1,127 @@
+#include "platform/data/Assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/EngineLog.h"
+#include "platform/core/Runtime.h"
+
+namespace platform {
+namespace {
+
+std::map<std::string, Prefab, std::less<>>& Prefabs() {
+  static std::map<std::string, Prefab, std::less<>> prefabs;
+  return prefabs;
+}
+
+// Resource paths are relative and stay inside the asset folders.
+bool IsSafeResourcePath(const std::string& path) {
+  if (path.empty()) return false;
+  const std::filesystem::path p(path);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+AssetStore::AssetStore() {
+  // Before the reactive routines of the same phase, so a routine sees loads that finished this frame.
+  Runtime::Current().AddPhaseWork(
+      FramePhase::Reactive, [this] { FinishPending(); }, -1);
+}
+
+AssetStore& AssetStore::Current() { return Runtime::Current().Facility<AssetStore>(); }
+
+void AssetStore::RegisterPrefab(std::string path, Prefab prefab) {
+  Prefabs().insert_or_assign(std::move(path), std::move(prefab));
+}
+
+void AssetStore::Put(std::string path, std::shared_ptr<Asset> asset) {
+  Current().put_.insert_or_assign(std::move(path), std::move(asset));
+}
+
+std::shared_ptr<Sprite> AssetStore::SpriteAt(const std::string& path) { return Load<Sprite>(path); }
+
+std::shared_ptr<AudioClip> AssetStore::ClipAt(const std::string& path) {
+  auto& store = Current();
+  if (auto found = store.Cached(path, typeid(AudioClip))) return std::dynamic_pointer_cast<AudioClip>(found);
+  auto clip = store.ReadClip(path, true);
+  if (clip) store.cache_[{path, std::type_index(typeid(AudioClip))}] = clip;
+  return std::dynamic_pointer_cast<AudioClip>(clip);
+}
+
+std::shared_ptr<Asset> AssetStore::Cached(const std::string& path, const std::type_info& type) const {
+  if (const auto it = put_.find(path); it != put_.end()) return it->second;
+  if (const auto it = cache_.find({path, std::type_index(type)}); it != cache_.end()) return it->second;
+  return nullptr;
+}
+
+std::shared_ptr<Asset> AssetStore::RegisteredPrefab(const std::string& path) const {
+  const auto it = Prefabs().find(path);
+  if (it == Prefabs().end()) return nullptr;
+  return std::make_shared<PrefabAsset>(path, it->second);
+}
+
+std::optional<std::filesystem::path> AssetStore::FindFile(const std::string& path,
+                                                          std::string_view extension) const {
+  if (!IsSafeResourcePath(path)) return std::nullopt;
+  for (const auto& folder : folders_) {
+    auto file = folder / path;
+    file += std::string(extension);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<Asset> AssetStore::ReadClip(const std::string& path, bool warnWhenMissing) const {
+  const auto file = FindFile(path, ".wav");
+  if (!file) {
+    if (warnWhenMissing) EngineLog::Warning("no audio clip at " + path);
+    return nullptr;
+  }
+  try {
+    return AudioClip::ReadWav(*file, path);
+  } catch (const std::exception& e) {
+    EngineLog::Error(std::string("broken audio clip ") + e.what());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Asset> AssetStore::ReadData(
+    const std::string& path,
+    const std::function<std::shared_ptr<Asset>(const JsonFieldReader&)>& read) const {
+  const auto file = FindFile(path, ".json");
+  if (!file) return nullptr;
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    return read(JsonFieldReader::Parse(text.str()));
+  } catch (const JsonFieldError& e) {
+    EngineLog::Error("broken data asset " + file->string() + ": " + e.what());
+    return nullptr;
+  }
+}
+
+void AssetStore::Track(std::shared_ptr<LoadRequestBase> request) {
+  pending_.push_back({std::move(request), Runtime::Current().Frame()});
+}
+
+void AssetStore::FinishPending() {
+  if (pending_.empty()) return;
+  const std::int64_t frame = Runtime::Current().Frame();
+  std::vector<Pending> batch;
+  batch.swap(pending_);
+  for (auto& p : batch) {
+    if (p.frame < frame) {
+      p.request->Finish();
+    } else {
+      pending_.push_back(std::move(p));
+    }
+  }
+}
+
+}  // namespace platform

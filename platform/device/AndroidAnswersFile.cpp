@@ -1,0 +1,150 @@
+// The answers file of the Android-side stand-in, one JSON object with three optional members:
+//
+//   {
+//     "results": {
+//       "IsOnline": true,                                  every call of the method answers this
+//       "GetRectAdType": 2,
+//       "GetAdsId": "ad-id-1",
+//       "GetRemoteConfigIntValue": {"collaps_interval": 30, "native_reload": 60}
+//                                                          per key: calls whose first argument is the key
+//     },
+//     "callbacks": {
+//       "ShowInterAds": [{"method": "OnShowInterAds", "argument": "{0}", "afterFrames": 30}],
+//       "ShowOpenAppAds": [{"method": "AOADisplayed", "argument": "", "afterFrames": 5},
+//                          {"method": "AOAHidden", "afterFrames": 90}]
+//     },
+//     "failures": {"OpenRate": "no store on this device"}
+//   }
+//
+// A result is true or false (boolean methods), an integer from -2147483648 to 2147483647 (32-bit
+// integer methods), a string or null (text methods; null is none). A result of the wrong kind for the
+// method fails the call. Unscripted methods and keys answer false, 0 or none.
+// A callback is sent back to the scene object "object" (default: the callback receiver) after every
+// call of the method, "afterFrames" frames later (an integer of at least 1; default 1). In "argument"
+// (a string, or absent / null for no text), "{N}" is replaced by the call's argument N: integers in
+// decimal, booleans as true/false, none as nothing.
+// A failure makes every call of the method fail with that text; the call then yields false, 0 or none.
+// Any other member, or a value of another shape, makes the whole file invalid.
+#include "platform/device/AndroidAnswersFile.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+std::optional<JavaValue> ToValue(const json& value) {
+  if (value.is_boolean()) return JavaValue(value.get<bool>());
+  if (value.is_null()) return JavaValue(std::monostate{});
+  if (value.is_string()) return JavaValue(value.get<std::string>());
+  if (value.is_number_integer()) {
+    const auto wide = value.get<std::int64_t>();
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    return JavaValue(static_cast<std::int32_t>(wide));
+  }
+  return std::nullopt;
+}
+
+struct Plan {
+  std::vector<std::pair<std::string, JavaValue>> results;
+  std::vector<std::tuple<std::string, std::string, JavaValue>> keyed;
+  std::vector<std::pair<std::string, ScriptedCallback>> callbacks;
+  std::vector<std::pair<std::string, std::string>> failures;
+};
+
+std::optional<std::string> ReadResults(const json& results, Plan& plan) {
+  if (!results.is_object()) return "\"results\" must be an object";
+  for (const auto& [method, answer] : results.items()) {
+    if (answer.is_object()) {
+      for (const auto& [key, value] : answer.items()) {
+        const auto v = ToValue(value);
+        if (!v)
+          return fmt::format("result of {} for key {} is not a boolean, 32-bit integer, string or null",
+                             method, key);
+        plan.keyed.emplace_back(method, key, *v);
+      }
+      continue;
+    }
+    const auto v = ToValue(answer);
+    if (!v)
+      return fmt::format("result of {} is not a boolean, 32-bit integer, string, null or object", method);
+    plan.results.emplace_back(method, *v);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view defaultObject, Plan& plan) {
+  if (!callbacks.is_object()) return "\"callbacks\" must be an object";
+  for (const auto& [method, list] : callbacks.items()) {
+    if (!list.is_array()) return fmt::format("callbacks of {} must be an array", method);
+    for (const auto& entry : list) {
+      if (!entry.is_object()) return fmt::format("a callback of {} must be an object", method);
+      ScriptedCallback cb{std::string(defaultObject), {}, std::nullopt, 1};
+      for (const auto& [field, value] : entry.items()) {
+        if (field == "method" && value.is_string()) {
+          cb.method = value.get<std::string>();
+        } else if (field == "object" && value.is_string()) {
+          cb.object = value.get<std::string>();
+        } else if (field == "argument" && (value.is_string() || value.is_null())) {
+          if (value.is_string()) cb.argument = value.get<std::string>();
+        } else if (field == "afterFrames" && value.is_number_integer() && value.get<std::int64_t>() >= 1 &&
+                   value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+          cb.afterFrames = static_cast<int>(value.get<std::int64_t>());
+        } else {
+          return fmt::format("callback of {}: bad member \"{}\"", method, field);
+        }
+      }
+      if (cb.method.empty()) return fmt::format("a callback of {} names no method", method);
+      plan.callbacks.emplace_back(method, std::move(cb));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view text,
+                                              std::string_view defaultObject) {
+  const json document = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) return "not valid JSON";
+  if (!document.is_object()) return "the answers must be one JSON object";
+  Plan plan;
+  for (const auto& [member, value] : document.items()) {
+    std::optional<std::string> problem;
+    if (member == "results") {
+      problem = ReadResults(value, plan);
+    } else if (member == "callbacks") {
+      problem = ReadCallbacks(value, defaultObject, plan);
+    } else if (member == "failures") {
+      if (!value.is_object()) return "\"failures\" must be an object";
+      for (const auto& [method, error] : value.items()) {
+        if (!error.is_string()) return fmt::format("failure of {} must be a string", method);
+        plan.failures.emplace_back(method, error.get<std::string>());
+      }
+    } else {
+      problem = fmt::format("unknown member \"{}\"", member);
+    }
+    if (problem) return problem;
+  }
+  for (auto& [method, value] : plan.results) side.Answer(method, value);
+  for (auto& [method, key, value] : plan.keyed) side.AnswerForKey(method, key, value);
+  for (auto& [method, cb] : plan.callbacks) side.SendBackAfterCall(method, cb);
+  for (auto& [method, error] : plan.failures) side.Fail(method, error);
+  return std::nullopt;
+}
+
+std::optional<JavaValue> ParseAnswerValue(std::string_view text) {
+  const json value = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) return std::nullopt;
+  return ToValue(value);
+}
+
+}  // namespace platform

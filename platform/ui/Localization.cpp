@@ -1,0 +1,145 @@
+#include "platform/ui/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/EngineLog.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+Localization& Localization::Get() { return Runtime::Current().Facility<Localization>(); }
+
+bool Localization::LoadTable(std::string language, std::string_view json, std::string_view sourceName) {
+  const auto document = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    EngineLog::Error("Localization table " + std::string(sourceName) +
+                     " is not a JSON object of texts; skipped");
+    return false;
+  }
+  Table table;
+  for (const auto& [term, text] : document.items()) {
+    if (!text.is_string()) {
+      EngineLog::Warning("Localization table " + std::string(sourceName) + ": term \"" + term +
+                         "\" has no text; skipped");
+      continue;
+    }
+    table.emplace(term, text.get<std::string>());
+  }
+  const auto existing = std::find_if(tables_.begin(), tables_.end(),
+                                     [&](const auto& entry) { return entry.first == language; });
+  if (existing != tables_.end()) {
+    existing->second = std::move(table);
+  } else {
+    tables_.emplace_back(std::move(language), std::move(table));
+  }
+  RefreshTexts();
+  return true;
+}
+
+int Localization::LoadFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  if (error) {
+    EngineLog::Error("Localization folder " + folder.string() + " cannot be read: " + error.message());
+    return 0;
+  }
+  std::sort(files.begin(), files.end());
+  int loaded = 0;
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) {
+      EngineLog::Error("Localization table " + file.string() + " cannot be read; skipped");
+      continue;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (LoadTable(file.stem().string(), content.str(), file.string())) ++loaded;
+  }
+  return loaded;
+}
+
+bool Localization::HasLanguage(std::string_view language) const {
+  return std::any_of(tables_.begin(), tables_.end(), [&](const auto& e) { return e.first == language; });
+}
+
+std::vector<std::string> Localization::Languages() const {
+  std::vector<std::string> names;
+  for (const auto& entry : tables_) names.push_back(entry.first);
+  return names;
+}
+
+std::string Localization::CurrentLanguage() const {
+  if (chosen_) return *chosen_;
+  if (HasLanguage(kDefaultLanguage)) return std::string(kDefaultLanguage);
+  return tables_.empty() ? std::string() : tables_.front().first;
+}
+
+bool Localization::SetCurrentLanguage(std::string_view language) {
+  if (!HasLanguage(language)) return false;
+  chosen_ = std::string(language);
+  RefreshTexts();
+  return true;
+}
+
+const Localization::Table* Localization::CurrentTable() const {
+  const std::string current = CurrentLanguage();
+  for (const auto& entry : tables_)
+    if (entry.first == current) return &entry.second;
+  return nullptr;
+}
+
+std::optional<std::string> Localization::TryTranslate(std::string_view term) const {
+  const Table* table = CurrentTable();
+  if (table == nullptr) return std::nullopt;
+  const auto it = table->find(term);
+  if (it == table->end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Localization::Translate(std::string_view term) const {
+  return TryTranslate(term).value_or(std::string(term));
+}
+
+void Localization::Track(LocalizedText& text) { texts_.emplace_back(&text); }
+
+void Localization::RefreshTexts() {
+  std::erase_if(texts_, [](const Ref<LocalizedText>& t) { return t == nullptr; });
+  const auto snapshot = texts_;
+  for (const auto& text : snapshot)
+    if (text) text->Refresh();
+}
+
+// --- LocalizedText ----------------------------------------------------------------------------
+
+void LocalizedText::OnCreated() {
+  Component::OnCreated();
+  Localization::Get().Track(*this);
+}
+
+void LocalizedText::OnEnabled() {
+  Component::OnEnabled();
+  Refresh();
+}
+
+void LocalizedText::SetTerm(std::string term) {
+  term_ = std::move(term);
+  Refresh();
+}
+
+void LocalizedText::Refresh() {
+  if (!IsAlive()) return;
+  if (Text* text = Object().GetComponent<Text>()) text->SetText(Localization::Get().Translate(term_));
+}
+
+// --- LanguageSetter ---------------------------------------------------------------------------
+
+bool LanguageSetter::Apply() const { return Localization::Get().SetCurrentLanguage(language); }
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+// Localisation: a table of translations per language, the current language, localised texts that
+// follow language switches, the language-setting component, and translation of a term.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+class LocalizedText;
+
+// One per runtime. Rules:
+// - A table maps terms to texts for one language; loading a language again replaces its table.
+// - The current language is the one last set; until one is set it is "English" when that table is
+//   loaded, else the first language loaded, else empty. The choice is not kept across runs.
+// - Translate takes the current language at the moment of the call; a term missing from the current
+//   table (or with no table at all) shows as the term itself.
+// - Every live localised text is rewritten when the current language or its table changes.
+class Localization {
+ public:
+  static constexpr std::string_view kDefaultLanguage = "English";
+
+  static Localization& Get();
+
+  // Parses a JSON object of term -> text. Not an object, or not JSON: an error line naming the
+  // source, and the table is skipped (false). A member whose value is not a string is skipped with
+  // a warning naming the source and the term.
+  bool LoadTable(std::string language, std::string_view json, std::string_view sourceName);
+  // Loads every "<Language>.json" in the folder, in name order; answers how many tables loaded.
+  // A missing folder is an error line.
+  int LoadFolder(const std::filesystem::path& folder);
+
+  bool HasLanguage(std::string_view language) const;
+  std::vector<std::string> Languages() const;  // in load order
+  std::string CurrentLanguage() const;
+  // An unknown language changes nothing (false).
+  bool SetCurrentLanguage(std::string_view language);
+
+  std::string Translate(std::string_view term) const;
+  std::optional<std::string> TryTranslate(std::string_view term) const;
+
+ private:
+  friend class LocalizedText;
+  using Table = std::map<std::string, std::string, std::less<>>;
+  const Table* CurrentTable() const;
+  void RefreshTexts();
+  void Track(LocalizedText& text);
+
+  std::vector<std::pair<std::string, Table>> tables_;  // load order
+  std::optional<std::string> chosen_;
+  std::vector<Ref<LocalizedText>> texts_;
+};
+
+// Shows the translation of its term in the text on its object, and follows language switches.
+class LocalizedText : public Component {
+ public:
+  LocalizedText() = default;
+  explicit LocalizedText(std::string initialTerm) : term_(std::move(initialTerm)) {}
+
+  void SetTerm(std::string term);
+  const std::string& Term() const { return term_; }
+  // Writes the current translation into the text (when the component is attached to one).
+  void Refresh();
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+
+ private:
+  std::string term_;
+};
+
+// Holds a language name; Apply makes it current if the facility knows it, otherwise does nothing.
+class LanguageSetter : public Component {
+ public:
+  LanguageSetter() = default;
+  explicit LanguageSetter(std::string languageName) : language(std::move(languageName)) {}
+
+  std::string language;
+  bool Apply() const;
+};
+
+// A localised-string field: a term translated on demand, with no later update.
+struct LocalizedString {
+  std::string term;
+  std::string Translate() const { return Localization::Get().Translate(term); }
+};
+
+}  // namespace platform

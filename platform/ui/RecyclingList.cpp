@@ -1,0 +1,159 @@
+#include "platform/ui/RecyclingList.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+
+namespace platform {
+
+RecyclingList::RecyclingList() {
+  if (Runtime::HasCurrent()) viewportHeight_ = static_cast<float>(Runtime::Current().ScreenHeight());
+}
+
+void RecyclingList::SetDelegate(RecyclingListDelegate* listDelegate) {
+  delegate_ = listDelegate;
+  // A delegate that is a scene object or component must not be called once it is gone.
+  const auto* lifetime = dynamic_cast<const Lifetime*>(listDelegate);
+  delegateHasLifetime_ = lifetime != nullptr;
+  delegateToken_ = lifetime != nullptr ? lifetime->LifeToken() : std::weak_ptr<const char>{};
+  reloadPending_ = true;
+}
+
+RecyclingListDelegate* RecyclingList::Delegate() const {
+  if (delegateHasLifetime_ && delegateToken_.expired()) return nullptr;
+  return delegate_;
+}
+
+RecyclingListCell* RecyclingList::GetCellView(const Prefab& cellTemplate) {
+  auto& pool = recycled_[&cellTemplate];
+  while (!pool.empty()) {
+    Ref<RecyclingListCell> cell = pool.back();
+    pool.pop_back();
+    if (cell && cell->IsAlive()) {
+      cell->Object().SetActive(true);
+      return cell.Get();
+    }
+  }
+  auto& made = Object().GetScene().Instantiate(cellTemplate, &Object());
+  auto* cell = made.GetComponent<RecyclingListCell>();
+  if (cell == nullptr) {
+    Object().GetScene().Destroy(made);
+    return nullptr;
+  }
+  cell->template_ = &cellTemplate;
+  return cell;
+}
+
+void RecyclingList::ReloadData(float scrollPositionFactor) {
+  reloadPending_ = false;
+  for (auto& shown : shown_)
+    if (shown.cell) Recycle(*shown.cell);
+  shown_.clear();
+  rowTops_.clear();
+  rowSizes_.clear();
+
+  RecyclingListDelegate* listDelegate = Delegate();
+  const int count = listDelegate != nullptr ? std::max(0, listDelegate->GetNumberOfCells(*this)) : 0;
+  float top = 0.0F;
+  for (int i = 0; i < count; ++i) {
+    const float size = std::max(0.0F, listDelegate->GetCellViewSize(*this, i));
+    rowTops_.push_back(top);
+    rowSizes_.push_back(size);
+    top += size;
+  }
+  scrollPosition_ = std::clamp(scrollPositionFactor, 0.0F, 1.0F) * MaxScroll();
+  Refresh();
+}
+
+void RecyclingList::SetViewportHeight(float height) {
+  viewportHeight_ = std::max(0.0F, height);
+  scrollPosition_ = std::min(scrollPosition_, MaxScroll());
+  Refresh();
+}
+
+void RecyclingList::SetScrollPosition(float position) {
+  scrollPosition_ = std::clamp(position, 0.0F, MaxScroll());
+  Refresh();
+}
+
+float RecyclingList::ContentHeight() const {
+  return rowTops_.empty() ? 0.0F : rowTops_.back() + rowSizes_.back();
+}
+
+float RecyclingList::MaxScroll() const { return std::max(0.0F, ContentHeight() - viewportHeight_); }
+
+std::vector<RecyclingListCell*> RecyclingList::VisibleCells() const {
+  std::vector<RecyclingListCell*> cells;
+  for (const auto& shown : shown_)
+    if (shown.cell) cells.push_back(shown.cell.Get());
+  return cells;
+}
+
+std::size_t RecyclingList::RecycledCount() const {
+  std::size_t count = 0;
+  for (const auto& [key, pool] : recycled_)
+    count += static_cast<std::size_t>(
+        std::count_if(pool.begin(), pool.end(), [](const auto& c) { return c != nullptr; }));
+  return count;
+}
+
+void RecyclingList::OnFrame() {
+  Component::OnFrame();
+  if (reloadPending_) ReloadData(0.0F);
+}
+
+void RecyclingList::Recycle(RecyclingListCell& cell) {
+  if (!cell.IsAlive()) return;
+  cell.Object().SetActive(false);
+  recycled_[cell.template_].push_back(Ref<RecyclingListCell>(cell));
+}
+
+void RecyclingList::Refresh() {
+  // Rows that overlap the window [scroll, scroll + viewport) are on screen.
+  const float windowEnd = scrollPosition_ + viewportHeight_;
+  int first = 0;
+  int last = -1;
+  const int count = NumberOfCells();
+  for (int i = 0; i < count; ++i) {
+    const auto row = static_cast<std::size_t>(i);
+    const bool onScreen = rowTops_[row] < windowEnd && rowTops_[row] + rowSizes_[row] > scrollPosition_;
+    if (!onScreen) continue;
+    if (last < first) first = i;
+    last = i;
+  }
+
+  // Rows that left the window go back to the pool first, so the new rows can reuse them.
+  std::vector<Shown> kept;
+  for (auto& shown : shown_) {
+    if (!shown.cell) continue;
+    if (shown.dataIndex >= first && shown.dataIndex <= last)
+      kept.push_back(shown);
+    else
+      Recycle(*shown.cell);
+  }
+
+  RecyclingListDelegate* listDelegate = Delegate();
+  std::vector<Shown> next;
+  std::size_t k = 0;
+  for (int i = first; i <= last; ++i) {
+    if (k < kept.size() && kept[k].dataIndex == i) {
+      next.push_back(kept[k++]);
+      continue;
+    }
+    if (listDelegate == nullptr) continue;
+    RecyclingListCell* cell = listDelegate->GetCellView(*this, i, i - first);
+    if (cell == nullptr) continue;
+    if (cell->Object().Parent() != &Object()) cell->Object().SetParent(&Object());
+    if (!cell->Object().ActiveSelf()) cell->Object().SetActive(true);
+    next.push_back(Shown{i, Ref<RecyclingListCell>(cell)});
+  }
+
+  for (auto& shown : next) {
+    shown.cell->dataIndex_ = shown.dataIndex;
+    shown.cell->cellIndex_ = shown.dataIndex - first;
+    shown.cell->top_ = rowTops_[static_cast<std::size_t>(shown.dataIndex)];
+  }
+  shown_ = std::move(next);
+}
+
+}  // namespace platform

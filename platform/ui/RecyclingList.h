@@ -1,0 +1,101 @@
+// A virtualised vertical list: a delegate supplies the row count, row heights and row views; only the
+// rows inside the viewport exist, and rows that leave it are kept for reuse.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+class RecyclingList;
+
+// Base of every row view the list shows. One cell is one row.
+class RecyclingListCell : public Component {
+ public:
+  // The row this cell shows, and its place among the visible cells, as of its last use.
+  int DataIndex() const { return dataIndex_; }
+  int CellIndex() const { return cellIndex_; }
+  // Offset of the row's top edge from the top of the content.
+  float Top() const { return top_; }
+
+ private:
+  friend class RecyclingList;
+  int dataIndex_ = -1;
+  int cellIndex_ = -1;
+  float top_ = 0.0F;
+  const Prefab* template_ = nullptr;  // the template it was made from, for reuse
+};
+
+// What the list asks of its owner, during its update, its reload and its scrolling.
+class RecyclingListDelegate {
+ public:
+  virtual int GetNumberOfCells(RecyclingList& list) = 0;
+  virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;
+  // The filled row view for `dataIndex`; `cellIndex` is its place among the rows being shown. Null
+  // leaves that row empty.
+  virtual RecyclingListCell* GetCellView(RecyclingList& list, int dataIndex, int cellIndex) = 0;
+
+  virtual ~RecyclingListDelegate() = default;
+};
+
+class RecyclingList : public Component {
+ public:
+  RecyclingList();
+
+  // Marks the list for a reload at its next per-frame step. A delegate that is a scene component
+  // counts as none once it is destroyed.
+  void SetDelegate(RecyclingListDelegate* listDelegate);
+  RecyclingListDelegate* Delegate() const;
+  bool IsReloadPending() const { return reloadPending_; }
+
+  // A recycled row made from this template when there is one, else a new one instantiated under the
+  // list. Templates are told apart by address, so keep each one in a place that stays put. Null when
+  // the template makes no RecyclingListCell.
+  RecyclingListCell* GetCellView(const Prefab& cellTemplate);
+
+  // Asks the delegate again for the row count and heights and rebuilds the visible rows, scrolled to
+  // `scrollPositionFactor` of the way down (0 the top, 1 the bottom).
+  void ReloadData(float scrollPositionFactor = 0.0F);
+
+  // The height of the visible window; by default the screen's height.
+  float ViewportHeight() const { return viewportHeight_; }
+  void SetViewportHeight(float height);
+  // Distance scrolled from the top, kept between 0 and the content height minus the viewport.
+  float ScrollPosition() const { return scrollPosition_; }
+  void SetScrollPosition(float position);
+  float ContentHeight() const;
+  int NumberOfCells() const { return static_cast<int>(rowTops_.size()); }
+
+  // The rows on screen, top first.
+  std::vector<RecyclingListCell*> VisibleCells() const;
+  // Rows kept for reuse, not on screen.
+  std::size_t RecycledCount() const;
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  struct Shown {
+    int dataIndex;
+    Ref<RecyclingListCell> cell;
+  };
+  void Refresh();
+  void Recycle(RecyclingListCell& cell);
+  float MaxScroll() const;
+
+  RecyclingListDelegate* delegate_ = nullptr;
+  std::weak_ptr<const char> delegateToken_;
+  bool delegateHasLifetime_ = false;
+  bool reloadPending_ = false;
+  float viewportHeight_ = 0.0F;
+  float scrollPosition_ = 0.0F;
+  std::vector<float> rowTops_;  // as of the last reload
+  std::vector<float> rowSizes_;
+  std::vector<Shown> shown_;  // top first
+  std::map<const Prefab*, std::vector<Ref<RecyclingListCell>>> recycled_;
+};
+
+}  // namespace platform

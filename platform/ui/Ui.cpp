@@ -1,0 +1,271 @@
+#include "platform/ui/Ui.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+
+namespace platform {
+namespace {
+
+Runtime& Rt() { return Runtime::Current(); }
+
+constexpr std::int64_t kDeferFrames = 2;
+constexpr std::int64_t kSortingStepFrames = 3;
+// Runs after the scene's own first-frame pass (order -100).
+constexpr int kStartDeactivationOrder = -50;
+
+}  // namespace
+
+std::string_view Name(VisibilityState state) {
+  switch (state) {
+    case VisibilityState::Hidden:
+      return "Hidden";
+    case VisibilityState::Showing:
+      return "Showing";
+    case VisibilityState::Visible:
+      return "Visible";
+    case VisibilityState::Hiding:
+      return "Hiding";
+  }
+  return "Hidden";
+}
+
+std::string_view Name(UiEventKind kind) {
+  switch (kind) {
+    case UiEventKind::Show:
+      return "show";
+    case UiEventKind::Visible:
+      return "visible";
+    case UiEventKind::Hide:
+      return "hide";
+    case UiEventKind::Hidden:
+      return "hidden";
+  }
+  return "show";
+}
+
+// --- ViewContainer ----------------------------------------------------------------------------
+
+void ViewContainer::OnCreated() {
+  Component::OnCreated();
+  state_ = startHidden ? VisibilityState::Hidden : VisibilityState::Visible;
+  startDeactivationPending_ = startHidden;
+  UiSystem::Get().Register(*this);
+}
+
+bool ViewContainer::ChangedThisFrame() const {
+  return lastChangeFrame_.has_value() && *lastChangeFrame_ == Rt().Frame();
+}
+
+void ViewContainer::Show() { ShowRequest(true); }
+
+void ViewContainer::ShowRequest(bool fresh) {
+  if (!IsAlive() || IsShowing() || IsVisible()) return;
+  // A deferred show was counted as requested when it was first asked for.
+  if (fresh) OnShowRequested();
+  if (ChangedThisFrame()) {
+    UiSystem::Get().Defer(*this, Request::Show, Rt().Frame() + kDeferFrames);
+    return;
+  }
+  BeginShow();
+}
+
+void ViewContainer::Hide() { HideRequest(); }
+
+void ViewContainer::HideRequest() {
+  if (!IsAlive() || IsHidden() || IsHiding() || !Object().ActiveInHierarchy()) return;
+  OnHideRequested();
+  if (ChangedThisFrame()) {
+    UiSystem::Get().Defer(*this, Request::Hide, Rt().Frame() + kDeferFrames);
+    return;
+  }
+  BeginHide();
+}
+
+void ViewContainer::InstantHide() {
+  if (!IsAlive() || IsHidden() || !Object().ActiveInHierarchy()) return;
+  OnHideRequested();
+  if (IsShowing()) FinishShow();
+  if (!IsHiding()) {
+    if (!IsVisible()) return;  // a show-finished listener already hid it
+    state_ = VisibilityState::Hiding;
+    lastChangeFrame_ = Rt().Frame();
+    UiSystem::Get().Notify(UiEventKind::Hide, *this);
+    onHideBegin.Invoke();
+    if (!IsHiding()) return;  // a listener finished the hide itself
+  }
+  lastChangeFrame_ = Rt().Frame();
+  FinishHide(false);
+}
+
+void ViewContainer::HideSilently() {
+  state_ = VisibilityState::Hidden;
+  lastChangeFrame_ = Rt().Frame();
+  startDeactivationPending_ = false;
+}
+
+void ViewContainer::StartAnimation(double seconds) {
+  animationFrame_ = Rt().Frame();
+  animationStart_ = Rt().Now();
+  animationSeconds_ = seconds;
+}
+
+bool ViewContainer::AnimationDue() const {
+  return Rt().Frame() > animationFrame_ && Rt().Now() + 1e-9 >= animationStart_ + animationSeconds_;
+}
+
+void ViewContainer::BeginShow() {
+  if (IsHiding()) {
+    FinishHide(true);
+    if (!IsHidden()) return;  // a hide-finished listener showed it already
+  }
+  Object().SetActive(true);
+  if (!IsAlive() || !IsHidden()) return;  // an enable step changed it
+  state_ = VisibilityState::Showing;
+  lastChangeFrame_ = Rt().Frame();
+  StartAnimation(showSeconds);
+  UiSystem::Get().Notify(UiEventKind::Show, *this);
+  onShowBegin.Invoke();
+}
+
+void ViewContainer::BeginHide() {
+  if (IsShowing()) {
+    FinishShow();
+    if (!IsVisible()) return;  // a show-finished listener hid it already
+  }
+  state_ = VisibilityState::Hiding;
+  lastChangeFrame_ = Rt().Frame();
+  StartAnimation(hideSeconds);
+  UiSystem::Get().Notify(UiEventKind::Hide, *this);
+  onHideBegin.Invoke();
+}
+
+void ViewContainer::FinishShow() {
+  state_ = VisibilityState::Visible;
+  UiSystem::Get().Notify(UiEventKind::Visible, *this);
+  onShowEnd.Invoke();
+}
+
+void ViewContainer::FinishHide(bool showFollows) {
+  state_ = VisibilityState::Hidden;
+  UiSystem::Get().Notify(UiEventKind::Hidden, *this);
+  onHideEnd.Invoke();
+  if (!showFollows && IsHidden() && IsAlive()) OnHiddenStep();
+}
+
+void ViewContainer::OnHiddenStep() { Object().SetActive(false); }
+
+// --- PopupContainer ---------------------------------------------------------------------------
+
+void PopupContainer::OnCreated() {
+  ViewContainer::OnCreated();
+  if (canvas == nullptr) canvas = Object().GetComponent<Canvas>();
+}
+
+void PopupContainer::OnShowRequested() { sortingFrame_ = Rt().Frame() + kSortingStepFrames; }
+
+void PopupContainer::OnHideRequested() { sortingFrame_.reset(); }
+
+void PopupContainer::OnHiddenStep() {
+  if (destroyWhenHidden_) {
+    Object().GetScene().Destroy(Object());
+  } else {
+    ViewContainer::OnHiddenStep();
+  }
+}
+
+void PopupContainer::RunSortingStep() {
+  sortingFrame_.reset();
+  if (canvas == nullptr) return;
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = _customSortingOrder;
+}
+
+// --- UiSystem ---------------------------------------------------------------------------------
+
+UiSystem::UiSystem() {
+  Runtime& rt = Rt();
+  rt.AddPhaseWork(
+      FramePhase::FirstFrame, [this] { AfterFirstFrames(); }, kStartDeactivationOrder);
+  rt.AddPhaseWork(FramePhase::Ui, [this] { RunUiPhase(); });
+}
+
+UiSystem& UiSystem::Get() { return Rt().Facility<UiSystem>(); }
+
+std::vector<ViewContainer*> UiSystem::Containers() const {
+  std::vector<ViewContainer*> live;
+  for (const auto& c : containers_)
+    if (c) live.push_back(c.Get());
+  return live;
+}
+
+void UiSystem::Register(ViewContainer& container) { containers_.emplace_back(&container); }
+
+void UiSystem::Defer(ViewContainer& container, ViewContainer::Request request, std::int64_t dueFrame) {
+  deferred_.push_back({Ref<ViewContainer>(&container), request, dueFrame});
+}
+
+bool UiSystem::HasDeferred(const ViewContainer& container, ViewContainer::Request request) const {
+  return std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) {
+    return d.request == request && d.container.Get() == &container;
+  });
+}
+
+bool ViewContainer::IsShowPending() const { return UiSystem::Get().HasDeferred(*this, Request::Show); }
+
+void UiSystem::Notify(UiEventKind kind, const ViewContainer& container) const {
+  if (observer_) observer_(kind, container);
+}
+
+void UiSystem::Prune() {
+  std::erase_if(containers_, [](const Ref<ViewContainer>& c) { return c == nullptr; });
+}
+
+void UiSystem::AfterFirstFrames() {
+  Prune();
+  for (ViewContainer* c : Containers()) {
+    if (!c->startDeactivationPending_ || !c->IsStarted()) continue;
+    c->startDeactivationPending_ = false;
+    if (c->IsHidden() && c->IsAlive()) c->Object().SetActive(false);
+  }
+}
+
+void UiSystem::RunUiPhase() {
+  const std::int64_t frame = Rt().Frame();
+
+  // Requests made while these run are due two frames on, so one pass over the due ones suffices.
+  std::vector<Deferred> due;
+  std::erase_if(deferred_, [&](Deferred& d) {
+    if (d.dueFrame > frame) return false;
+    due.push_back(std::move(d));
+    return true;
+  });
+  for (auto& d : due) {
+    ViewContainer* c = d.container.Get();
+    if (c == nullptr) continue;
+    if (d.request == ViewContainer::Request::Show) {
+      c->ShowRequest(false);
+    } else {
+      c->HideRequest();
+    }
+  }
+
+  Prune();
+  // Destruction waits for the end of the frame, so these pointers stay valid through the phase.
+  for (ViewContainer* c : Containers()) {
+    if (!c->IsAlive()) continue;
+    if (c->IsShowing() && c->AnimationDue()) {
+      c->FinishShow();
+    } else if (c->IsHiding() && c->AnimationDue()) {
+      c->FinishHide(false);
+    }
+  }
+
+  for (ViewContainer* c : Containers()) {
+    auto* popup = dynamic_cast<PopupContainer*>(c);
+    if (popup == nullptr || !popup->sortingFrame_ || *popup->sortingFrame_ > frame) continue;
+    popup->RunSortingStep();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// Controls of the UI framework: buttons and toggles with their pointer behaviours, toggle groups,
+// progress bars and the text target that shows a bar's progress after a prefix.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/UiEvent.h"
+
+namespace platform {
+
+// Anything the pointer can press: a button or a toggle. Each behaviour runs its listeners in the
+// order they were attached. The pointer input functions do nothing (and answer false) while the
+// object is not active in the hierarchy or is being destroyed.
+class Selectable : public Component {
+ public:
+  UiEvent onPointerDown, onPointerUp, onPointerClick;
+
+  bool PointerDown();
+  bool PointerUp();
+  bool Click();
+  // A full press: down, up, click.
+  bool Tap();
+
+ protected:
+  // The control's own reaction to a click, before the click listeners.
+  virtual void OnClickAction() {}
+
+ private:
+  bool Accepts() const;
+};
+
+class Button : public Selectable {};
+
+class Toggle;
+
+// Keeps at most one of its toggles on. Unless allowSwitchOff, it also keeps one on: switching off
+// the only toggle that is on is refused.
+class ToggleGroup : public Component {
+ public:
+  bool allowSwitchOff = false;
+
+  // The member toggles that are on, in the order they joined.
+  std::vector<Toggle*> ActiveToggles() const;
+
+ private:
+  friend class Toggle;
+  std::vector<Ref<Toggle>> members_;
+};
+
+// An on/off toggle. Every assignment of a state runs the handler of that state, whether or not the
+// state changed; a switch by the user (a click, or UserSwitch) does the same. In a group, turning
+// one on first turns the group's other toggles off (their off handlers run), then runs its own on
+// handler. An assignment refused by the group changes nothing and runs no handler.
+class Toggle : public Selectable {
+ public:
+  UiEvent onTurnedOn, onTurnedOff;
+
+  bool IsOn() const { return isOn_; }
+  // Answers false when the group refused the assignment.
+  bool SetIsOn(bool on);
+  bool UserSwitch(bool on) { return SetIsOn(on); }
+
+  // Editor data: the state before any assignment, set without running a handler.
+  void SetInitialState(bool on) { isOn_ = on; }
+  void SetGroup(ToggleGroup* group);
+  ToggleGroup* Group() const { return group_.Get(); }
+
+ protected:
+  void OnClickAction() override { SetIsOn(!isOn_); }
+
+ private:
+  bool isOn_ = false;
+  Ref<ToggleGroup> group_;
+};
+
+// Writes a bar's progress into the text on its object: the prefix, then the progress as a whole
+// percentage ("Loading 45%").
+class TextProgressTarget : public Component {
+ public:
+  void SetPrefix(std::string prefix);
+  const std::string& Prefix() const { return prefix_; }
+  void SetProgress(float value);
+
+ private:
+  void Write();
+  std::string prefix_;
+  float value_ = 0;
+};
+
+// A progress bar that plays to each value it is given. Headless, the animation's only observable is
+// its sequence of targets; the value shown is the last target.
+class ProgressBar : public Component {
+ public:
+  // Editor data.
+  TextProgressTarget* textTarget = nullptr;
+
+  void PlayTo(float value);
+  float Value() const { return targets_.empty() ? 0.0f : targets_.back(); }
+  const std::vector<float>& Targets() const { return targets_; }
+
+ private:
+  std::vector<float> targets_;
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "PlatformFixture.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Text.h"
+
+using platform::Localization;
+
+namespace {
+
+class LocalizationTest : public testing_support::PlatformFixture {
+ protected:
+  LocalizationTest() {
+    folder = std::filesystem::temp_directory_path() /
+             ("prank-l10n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~LocalizationTest() override { std::filesystem::remove_all(folder); }
+
+  void Write(const std::string& file, const std::string& content) {
+    std::ofstream(folder / file, std::ios::binary) << content;
+  }
+
+  Localization& L10n() { return Localization::Get(); }
+
+  // A localised text on its own object, as a popup's title holds it.
+  platform::Text& MakeText(const std::string& term) {
+    auto& object = Rt().GetScene().CreateObject("Title");
+    auto& text = object.AddComponent<platform::Text>();
+    object.AddComponent<platform::LocalizedText>(term);
+    return text;
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(LocalizationTest, LoadsTheFolderAndSkipsABrokenTable) {
+  Write("English.json", R"({"key_alert": "Alert", "key_ok": "OK", "key_count": 3})");
+  Write("French.json", R"({"key_alert": "Alerte"})");
+  Write("Spanish.json", R"({"key_alert": "Alerta",)");
+  Write("notes.txt", "not a table");
+  EXPECT_EQ(L10n().LoadFolder(folder), 2);
+  EXPECT_EQ(L10n().Languages(), (std::vector<std::string>{"English", "French"}));
+  EXPECT_EQ(L10n().CurrentLanguage(), "English");
+  EXPECT_EQ(log.Tagged(),
+            (std::vector<std::string>{"warn Localization table " + (folder / "English.json").string() +
+                                          ": term \"key_count\" has no text; skipped",
+                                      "error Localization table " + (folder / "Spanish.json").string() +
+                                          " is not a JSON object of texts; skipped"}));
+
+  EXPECT_EQ(L10n().LoadFolder(folder / "missing"), 0);
+  EXPECT_EQ(log.Lines().back().type, platform::LogType::Error);
+}
+
+TEST_F(LocalizationTest, CurrentLanguageDefaultsToEnglishElseTheFirstLoaded) {
+  EXPECT_EQ(L10n().CurrentLanguage(), "");
+  EXPECT_EQ(L10n().Translate("key_alert"), "key_alert") << "no table at all";
+  L10n().LoadTable("French", R"({"key_alert": "Alerte"})", "French.json");
+  EXPECT_EQ(L10n().CurrentLanguage(), "French");
+  L10n().LoadTable("English", R"({"key_alert": "Alert"})", "English.json");
+  EXPECT_EQ(L10n().CurrentLanguage(), "English");
+  EXPECT_TRUE(L10n().SetCurrentLanguage("French"));
+  EXPECT_FALSE(L10n().SetCurrentLanguage("english")) << "names match exactly";
+  EXPECT_EQ(L10n().CurrentLanguage(), "French");
+}
+
+TEST_F(LocalizationTest, TranslationAndMissingTerms) {
+  L10n().LoadTable("English", R"({"key_alert": "Alert", "key_empty": ""})", "English.json");
+  L10n().LoadTable("French", R"({"key_alert": "Alerte"})", "French.json");
+  struct Case {
+    const char* language;
+    const char* term;
+    const char* shown;
+  };
+  for (const auto& c : std::vector<Case>{{"English", "key_alert", "Alert"},
+                                         {"English", "key_empty", ""},
+                                         {"English", "key_unknown", "key_unknown"},
+                                         {"French", "key_alert", "Alerte"},
+                                         {"French", "key_empty", "key_empty"}}) {
+    L10n().SetCurrentLanguage(c.language);
+    EXPECT_EQ(L10n().Translate(c.term), c.shown) << c.language << " " << c.term;
+  }
+}
+
+TEST_F(LocalizationTest, LocalizedTextsFollowTermsAndLanguageSwitches) {
+  L10n().LoadTable("English", R"({"key_alert": "Alert", "key_try_again": "Try again"})", "English.json");
+  L10n().LoadTable("French", R"({"key_alert": "Alerte", "key_try_again": "Réessayez"})", "French.json");
+  platform::Text& title = MakeText("key_alert");
+  EXPECT_EQ(title.GetText(), "Alert");
+  platform::LocalizedString prefix{"key_alert"};
+
+  auto& toggle = Rt().GetScene().CreateObject("FrenchToggle");
+  auto& french = toggle.AddComponent<platform::LanguageSetter>("French");
+  auto& unknown = toggle.AddComponent<platform::LanguageSetter>("Klingon");
+  EXPECT_FALSE(unknown.Apply());
+  EXPECT_EQ(L10n().CurrentLanguage(), "English");
+  const std::string taken = prefix.Translate();
+
+  EXPECT_TRUE(french.Apply());
+  EXPECT_EQ(title.GetText(), "Alerte");
+  EXPECT_EQ(taken, "Alert") << "a translation is taken once";
+  title.Object().GetComponent<platform::LocalizedText>()->SetTerm("key_try_again");
+  EXPECT_EQ(title.GetText(), "Réessayez");
+
+  title.Object().SetActive(false);
+  L10n().SetCurrentLanguage("English");
+  title.Object().SetActive(true);
+  EXPECT_EQ(title.GetText(), "Try again");
+  L10n().LoadTable("English", R"({"key_try_again": "Please try again"})", "English.json");
+  EXPECT_EQ(title.GetText(), "Please try again") << "a reloaded table rewrites the texts";
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlatformFixture.h"
+#include "platform/ui/RecyclingList.h"
+
+using platform::RecyclingList;
+using platform::RecyclingListCell;
+
+namespace {
+
+class NumberCell : public RecyclingListCell {
+ public:
+  int shownRow = -1;
+};
+
+// Serves `rows` rows of `height` and notes every row view it is asked for, with its frame.
+class RowSource : public platform::RecyclingListDelegate {
+ public:
+  int GetNumberOfCells(RecyclingList&) override { return rows; }
+  float GetCellViewSize(RecyclingList&, int) override { return height; }
+  RecyclingListCell* GetCellView(RecyclingList& list, int dataIndex, int cellIndex) override {
+    asked.push_back(std::to_string(dataIndex) + "/" + std::to_string(cellIndex) + "@" +
+                    std::to_string(platform::Runtime::Current().Frame()));
+    auto* cell = dynamic_cast<NumberCell*>(list.GetCellView(cellTemplate));
+    if (cell != nullptr) cell->shownRow = dataIndex;
+    return cell;
+  }
+
+  int rows = 10;
+  float height = 100.0F;
+  int made = 0;
+  platform::Prefab cellTemplate = [this](platform::SceneObject& root) {
+    ++made;
+    root.AddComponent<NumberCell>();
+  };
+  std::vector<std::string> asked;
+};
+
+class RecyclingListTest : public testing_support::PlatformFixture {
+ protected:
+  RecyclingListTest() : list(Rt().GetScene().CreateObject("List").AddComponent<RecyclingList>()) {
+    list.SetViewportHeight(250.0F);
+  }
+
+  std::vector<int> ShownRows() const {
+    std::vector<int> rows;
+    for (auto* cell : list.VisibleCells()) {
+      EXPECT_EQ(cell->DataIndex(), dynamic_cast<NumberCell*>(cell)->shownRow);
+      rows.push_back(cell->DataIndex());
+    }
+    return rows;
+  }
+
+  RowSource source;
+  RecyclingList& list;
+};
+
+TEST_F(RecyclingListTest, ADelegateIsAskedForTheVisibleRowsAtTheListsNextUpdate) {
+  Frames(2);
+  list.SetDelegate(&source);
+  EXPECT_TRUE(list.IsReloadPending());
+  EXPECT_TRUE(source.asked.empty()) << "setting the delegate only marks the list";
+  Frames(1);
+  EXPECT_FALSE(list.IsReloadPending());
+  EXPECT_EQ(source.asked, (std::vector<std::string>{"0/0@3", "1/1@3", "2/2@3"}));
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2}));
+  EXPECT_FLOAT_EQ(list.ContentHeight(), 1000.0F);
+  Frames(3);
+  EXPECT_EQ(source.asked.size(), 3U) << "no reload without a new request";
+}
+
+TEST_F(RecyclingListTest, ScrollingRecyclesRowsThatLeaveTheWindowAndClampsAtTheEnds) {
+  list.SetDelegate(&source);
+  Frames(1);
+  auto* topRow = list.VisibleCells().front();
+
+  list.SetScrollPosition(150.0F);  // window [150, 400): rows 1 to 3
+  EXPECT_EQ(ShownRows(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(list.VisibleCells().back(), topRow) << "row 3 reuses the view of row 0";
+  EXPECT_TRUE(list.VisibleCells().back()->Object().ActiveSelf());
+  EXPECT_FLOAT_EQ(list.VisibleCells().back()->Top(), 300.0F);
+  EXPECT_EQ(list.VisibleCells().back()->CellIndex(), 2);
+
+  list.SetScrollPosition(5000.0F);
+  EXPECT_FLOAT_EQ(list.ScrollPosition(), 750.0F);
+  EXPECT_EQ(ShownRows(), (std::vector<int>{7, 8, 9}));
+  list.SetScrollPosition(-20.0F);
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(source.made, 3) << "never more views than fit on screen";
+  EXPECT_EQ(list.RecycledCount(), 0U);
+}
+
+TEST_F(RecyclingListTest, ReloadReturnsToTheTopAndAsksForTheCountAgain) {
+  list.SetDelegate(&source);
+  Frames(1);
+  list.SetScrollPosition(600.0F);
+  source.asked.clear();
+  source.rows = 2;
+
+  list.ReloadData(0);
+  EXPECT_FLOAT_EQ(list.ScrollPosition(), 0.0F);
+  EXPECT_EQ(source.asked, (std::vector<std::string>{"0/0@1", "1/1@1"}));
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(list.RecycledCount(), 1U) << "the third view waits, hidden, for reuse";
+  EXPECT_EQ(source.made, 3);
+
+  source.rows = 0;
+  list.ReloadData(0);
+  EXPECT_TRUE(list.VisibleCells().empty());
+  EXPECT_FLOAT_EQ(list.ContentHeight(), 0.0F);
+}
+
+TEST_F(RecyclingListTest, RowsAreLeftOutWhereNoViewCanBeMade) {
+  class Plain : public platform::Component {};
+  source.cellTemplate = [](platform::SceneObject& root) { root.AddComponent<Plain>(); };
+  list.SetDelegate(&source);
+  Frames(1);
+  EXPECT_EQ(source.asked.size(), 3U);
+  EXPECT_TRUE(list.VisibleCells().empty());
+  EXPECT_TRUE(list.Object().Children().empty()) << "objects that are no row view are not kept";
+}
+
+TEST_F(RecyclingListTest, ADestroyedComponentDelegateIsNoLongerCalled) {
+  struct ComponentSource : platform::Component, RowSource {};
+  auto& holder = Rt().GetScene().CreateObject("Owner");
+  auto& owner = holder.AddComponent<ComponentSource>();
+  list.SetDelegate(&owner);
+  Frames(1);
+  ASSERT_EQ(list.VisibleCells().size(), 3U);
+  Rt().GetScene().Destroy(holder);
+  Frames(1);
+  EXPECT_EQ(list.Delegate(), nullptr);
+  list.ReloadData(0);
+  EXPECT_TRUE(list.VisibleCells().empty());
+}
+
+}  // namespace
