@@ -356,8 +356,10 @@ TEST_F(SchedulerTest, EndingARunDestroysItsLocalsAtOnceWhoeverEndsIt) {
   } cases[] = {
       {"killed by its plain handle", false,
        [](SequenceScheduler& s, Owner& owner, platform::SceneObject&) { s.Kill(owner->Handle()); }},
-      {"its owner destroyed", false, [](SequenceScheduler&, Owner& owner, platform::SceneObject&) { owner.reset(); }},
-      {"its owner reset", false, [](SequenceScheduler&, Owner& owner, platform::SceneObject&) { owner->Reset(); }},
+      {"its owner destroyed", false,
+       [](SequenceScheduler&, Owner& owner, platform::SceneObject&) { owner.reset(); }},
+      {"its owner reset", false,
+       [](SequenceScheduler&, Owner& owner, platform::SceneObject&) { owner->Reset(); }},
       {"its owner given another run", false,
        [](SequenceScheduler& s, Owner& owner, platform::SceneObject&) {
          static int steps = 0;
