@@ -17,7 +17,7 @@ struct SchedulerRegistry {
   Ref<SequenceScheduler> global;
 
   SchedulerRegistry() {
-    Runtime::Current().AddPhaseWork(FramePhase::Schedulers, [this] { UpdateAll(); });
+    Runtime::Current().AddPhaseWork(FrameSlot::Schedulers, [this] { UpdateAll(); });
   }
 
   void UpdateAll() {
