@@ -60,6 +60,7 @@ TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
   Rt().WatchSlots([&ran](platform::FrameSlot slot) { ran.emplace_back(platform::InfoOf(slot).name); });
   Frames(1);
   std::vector<std::string> table;
+  table.reserve(platform::kFrameSlotCount);
   for (const auto& entry : platform::kFrameOrder) table.emplace_back(entry.name);
   EXPECT_EQ(ran, table);
 }

@@ -337,8 +337,9 @@ TEST_F(SchedulerTest, MovingAnOwnerHandsItsRunOver) {
 
   // Owners moved by a growing vector keep their runs, and clearing it ends them all.
   std::vector<int> counts(20, 0);
-  std::vector<OwnedSequence> owners;
-  for (int& count : counts) owners.push_back(Global().RunOwned(Forever(&count)));
+  std::vector<OwnedSequence> owners;  // not reserved: its growth is what moves the owners
+  for (int& count : counts)
+    owners.push_back(Global().RunOwned(Forever(&count)));  // NOLINT(performance-inefficient-vector-operation)
   Frames(1);
   EXPECT_EQ(counts, std::vector<int>(20, 2));
   owners.clear();
