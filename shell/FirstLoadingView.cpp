@@ -56,22 +56,17 @@ void FirstLoadingView::OnFirstFrame() {
 
 void FirstLoadingView::OnDestroyed() {
   Component::OnDestroyed();
-  // The sequences refer to this component; none may outlive it. At the runtime's end the scheduler
-  // may be gone already, and its sequences with it.
-  if (platform::SequenceScheduler* scheduler = scheduler_.Get())
-    for (const auto& handle : running_) scheduler->Kill(handle);
+  // Ends the sequences still running; moved out first, as their ends may call back into this view.
+  std::vector<platform::OwnedSequence> ending = std::move(running_);
+  ending.clear();
   for (auto& request : viewRequests_) request.Dispose();
 }
 
 platform::SequenceHandle FirstLoadingView::RunOnGlobal(platform::Sequence sequence,
                                                        platform::Segment segment) {
-  auto& scheduler = platform::SequenceScheduler::Global();
-  scheduler_ = &scheduler;
-  std::erase_if(running_,
-                [&scheduler](const platform::SequenceHandle& h) { return !scheduler.IsRunning(h); });
-  const auto handle = scheduler.Run(std::move(sequence), segment);
-  running_.push_back(handle);
-  return handle;
+  std::erase_if(running_, [](const platform::OwnedSequence& owned) { return !owned.IsRunning(); });
+  running_.push_back(platform::SequenceScheduler::Global().RunOwned(std::move(sequence), segment));
+  return running_.back().Handle();
 }
 
 void FirstLoadingView::PlayProgress(float value) {

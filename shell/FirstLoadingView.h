@@ -49,8 +49,8 @@ class FirstLoadingView : public platform::Component {
   float _currentProgress = 0;
   int viewsRegistered_ = 0;
   bool soundStoreLoaded_ = false;
-  platform::Ref<platform::SequenceScheduler> scheduler_;  // the global one, which runs every step
-  std::vector<platform::SequenceHandle> running_;
+  // Every step runs on the global scheduler; the sequences refer to this component, so it owns them.
+  std::vector<platform::OwnedSequence> running_;
   std::vector<platform::Disposable> viewRequests_;
 };
 

@@ -6,20 +6,12 @@ namespace Scipts::LoadingScene {
 
 void LoadingSceneController::OnFirstFrame() {
   Component::OnFirstFrame();
-  if (platform::SequenceScheduler* timing = GameSingleton::Instance().GameTiming()) {
-    effectScheduler_ = timing;
-    effect_ = timing->Run(_PlayEffect());
-  }
+  if (platform::SequenceScheduler* timing = GameSingleton::Instance().GameTiming())
+    effect_ = timing->RunOwned(_PlayEffect());
   if (firstViewContainer != nullptr)
     firstViewContainer->onHideBegin.AddListener([this] {
       if (selectModeView != nullptr) selectModeView->Show();
     });
-}
-
-void LoadingSceneController::OnDestroyed() {
-  Component::OnDestroyed();
-  // The effect refers to this component; it must not outlive it.
-  if (platform::SequenceScheduler* scheduler = effectScheduler_.Get()) scheduler->Kill(effect_);
 }
 
 void LoadingSceneController::HideFirstLoading() {

@@ -20,14 +20,12 @@ class LoadingSceneController : public platform::Component {
 
  protected:
   void OnFirstFrame() override;
-  void OnDestroyed() override;
 
  private:
   platform::Sequence _PlayEffect();
   void PlayTo(float value);
 
-  platform::Ref<platform::SequenceScheduler> effectScheduler_;
-  platform::SequenceHandle effect_;
+  platform::OwnedSequence effect_;  // it refers to this component, so it ends with it
 };
 
 }  // namespace Scipts::LoadingScene

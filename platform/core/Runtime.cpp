@@ -1,8 +1,8 @@
 #include "platform/core/Runtime.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/core/Scene.h"
 
@@ -44,22 +44,16 @@ void Runtime::SetScreenSize(int width, int height) {
   options_.screenHeight = height;
 }
 
-void Runtime::AddPhaseWork(FramePhase phase, std::function<void()> work, int order) {
-  PhaseWork entry{phase, order, ++workSequence_, std::make_unique<std::function<void()>>(std::move(work))};
+void Runtime::AddPhaseWork(FrameSlot slot, std::function<void()> work) {
+  const std::size_t i = IndexOf(slot);
+  if (slots_[i] || pendingWork_[i])
+    throw std::logic_error("the frame slot " + std::string(InfoOf(slot).name) + " is taken");
   if (stepping_) {
-    pendingWork_.push_back(std::move(entry));
+    pendingWork_[i] = std::move(work);
+    hasPendingWork_ = true;
   } else {
-    InsertPhaseWork(std::move(entry));
+    slots_[i] = std::move(work);
   }
-}
-
-void Runtime::InsertPhaseWork(PhaseWork entry) {
-  auto& list = phases_[static_cast<int>(entry.phase)];
-  const auto at =
-      std::upper_bound(list.begin(), list.end(), entry, [](const PhaseWork& a, const PhaseWork& b) {
-        return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
-      });
-  list.insert(at, std::move(entry));
 }
 
 void Runtime::StepFrame() {
@@ -72,9 +66,14 @@ void Runtime::StepFrame() {
   ++frame_;
   stepping_ = true;
   try {
+    std::size_t next = 0;  // kFrameOrder lists the slots phase by phase
     for (int p = 0; p < kFramePhaseCount; ++p) {
       phase_ = static_cast<FramePhase>(p);
-      for (auto& entry : phases_[p]) (*entry.work)();
+      for (; next < kFrameSlotCount && kFrameOrder[next].phase == phase_; ++next) {
+        if (!slots_[next]) continue;
+        if (watcher_) watcher_(kFrameOrder[next].slot);
+        slots_[next]();
+      }
       JoinPendingWork();
     }
   } catch (...) {
@@ -90,8 +89,10 @@ void Runtime::StepFrame() {
 
 void Runtime::JoinPendingWork() {
   // Work registered during a phase joins between phases: a later phase of this frame runs it.
-  for (auto& entry : pendingWork_) InsertPhaseWork(std::move(entry));
-  pendingWork_.clear();
+  if (!hasPendingWork_) return;
+  hasPendingWork_ = false;
+  for (std::size_t i = 0; i < kFrameSlotCount; ++i)
+    if (pendingWork_[i]) slots_[i] = std::exchange(pendingWork_[i], nullptr);
 }
 
 void Runtime::StepFrames(int count) {

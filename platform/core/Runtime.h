@@ -1,6 +1,7 @@
 // The frame loop: one Runtime owns simulated time, the scene and the per-frame phases of every facility.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,27 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/FrameOrder.h"
+
 namespace platform {
 
 class Scene;
-
-// The fixed order of work inside one frame step. Anything done between two steps counts as
-// happening in the last started frame.
-enum class FramePhase : int {
-  Clock = 0,            // frame and time advance, audio positions advance
-  SaveCommit = 1,       // save writes requested before this step
-  FirstFrame = 2,       // first-frame set-up of new components, then hidden views deactivate
-  Workers = 3,          // worker-queue tasks (off the main thread)
-  MainThreadPosts = 4,  // actions posted to the main thread, in post order
-  Frame = 5,            // per-frame step of started components
-  Reactive = 6,         // frame timers and reactive routines
-  Tasks = 7,            // task continuations
-  Schedulers = 8,       // sequence schedulers, the global one first
-  Ui = 9,               // deferred shows and hides, animation ends, sorting steps
-  Tweens = 10,          // tweens advance
-  EndOfFrame = 11,      // end-of-frame continuations, then destruction
-};
-inline constexpr int kFramePhaseCount = 12;
 
 struct RuntimeOptions {
   int targetFrameRate = 30;
@@ -71,9 +56,12 @@ class Runtime {
 
   Scene& GetScene() { return *scene_; }
 
-  // Registers work that runs once per frame in `phase`. Lower `order` runs first; equal orders run
-  // in registration order. Work registered during a phase joins when that phase ends.
-  void AddPhaseWork(FramePhase phase, std::function<void()> work, int order = 0);
+  // Registers the work of `slot`, run once per frame in the place FrameOrder.h gives it. Throws
+  // std::logic_error when the slot is taken. Work registered during a phase joins when it ends.
+  void AddPhaseWork(FrameSlot slot, std::function<void()> work);
+  // For tests and tools: called with each slot just before its work runs. One at a time; none
+  // (an empty function) ends watching.
+  void WatchSlots(std::function<void(FrameSlot)> watcher) { watcher_ = std::move(watcher); }
 
   // A per-runtime object of type T (a facility such as the broker), made on first use and destroyed
   // with the runtime, after the scene, in reverse order of creation.
@@ -89,13 +77,6 @@ class Runtime {
   }
 
  private:
-  struct PhaseWork {
-    FramePhase phase;
-    int order;
-    std::uint64_t sequence;
-    std::unique_ptr<std::function<void()>> work;  // stable address: the list may grow while work runs
-  };
-  void InsertPhaseWork(PhaseWork entry);
   void JoinPendingWork();
   struct FacilityEntry {
     std::type_index key;
@@ -110,9 +91,11 @@ class Runtime {
   std::int64_t baseFrame_ = 0;
   bool stepping_ = false;
   FramePhase phase_ = FramePhase::Clock;
-  std::uint64_t workSequence_ = 0;
-  std::vector<PhaseWork> phases_[kFramePhaseCount];
-  std::vector<PhaseWork> pendingWork_;  // registered during a phase; joins when it ends
+  // Slots are filled only between phases, so the work of a running phase never moves.
+  std::array<std::function<void()>, kFrameSlotCount> slots_;
+  std::array<std::function<void()>, kFrameSlotCount> pendingWork_;  // registered during a phase
+  bool hasPendingWork_ = false;
+  std::function<void(FrameSlot)> watcher_;
   std::vector<FacilityEntry> facilities_;
   std::unique_ptr<Scene> scene_;
 };

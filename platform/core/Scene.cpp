@@ -103,12 +103,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 // --- Scene -------------------------------------------------------------------------------------
 
 Scene::Scene(Runtime& runtime) : runtime_(runtime) {
-  runtime_.AddPhaseWork(
-      FramePhase::FirstFrame, [this] { RunFirstFrames(); }, -100);
-  runtime_.AddPhaseWork(
-      FramePhase::Frame, [this] { RunFrames(); }, -100);
-  runtime_.AddPhaseWork(
-      FramePhase::EndOfFrame, [this] { ProcessDestroyQueue(); }, 100);
+  runtime_.AddPhaseWork(FrameSlot::FirstFrames, [this] { RunFirstFrames(); });
+  runtime_.AddPhaseWork(FrameSlot::ComponentFrames, [this] { RunFrames(); });
+  runtime_.AddPhaseWork(FrameSlot::Destruction, [this] { ProcessDestroyQueue(); });
 }
 
 Scene::~Scene() { DestroyEverything(); }

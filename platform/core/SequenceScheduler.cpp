@@ -17,7 +17,7 @@ struct SchedulerRegistry {
   Ref<SequenceScheduler> global;
 
   SchedulerRegistry() {
-    Runtime::Current().AddPhaseWork(FramePhase::Schedulers, [this] { UpdateAll(); });
+    Runtime::Current().AddPhaseWork(FrameSlot::Schedulers, [this] { UpdateAll(); });
   }
 
   void UpdateAll() {
@@ -134,6 +134,10 @@ SequenceHandle SequenceScheduler::Run(Sequence sequence, Segment segment) {
   const std::uint64_t id = MakeId(slot, e.generation);
   Step(id);
   return SequenceHandle{id};
+}
+
+OwnedSequence SequenceScheduler::RunOwned(Sequence sequence, Segment segment) {
+  return OwnedSequence(*this, Run(std::move(sequence), segment));
 }
 
 void SequenceScheduler::Step(std::uint64_t id) {
@@ -300,6 +304,40 @@ void SequenceScheduler::RunSegment(Segment segment) {
     Step(node.id);
   }
   batch_.clear();
+}
+
+// --- OwnedSequence ------------------------------------------------------------------------------
+
+OwnedSequence::OwnedSequence(SequenceScheduler& scheduler, SequenceHandle handle)
+    : scheduler_(handle.IsSet() ? &scheduler : nullptr), handle_(handle) {}
+
+OwnedSequence::OwnedSequence(OwnedSequence&& other) noexcept
+    : scheduler_(std::exchange(other.scheduler_, nullptr)), handle_(std::exchange(other.handle_, {})) {}
+
+OwnedSequence& OwnedSequence::operator=(OwnedSequence&& other) noexcept {
+  if (this == &other) return *this;
+  // The new run is in place before the old one ends: the old one's local destructors may look here.
+  OwnedSequence old(std::move(*this));
+  scheduler_ = std::exchange(other.scheduler_, nullptr);
+  handle_ = std::exchange(other.handle_, {});
+  return *this;
+}
+
+void OwnedSequence::Reset() noexcept {
+  // Cleared first, so a local destructor of the ending run that reaches this owner finds nothing.
+  const Ref<SequenceScheduler> scheduler = std::exchange(scheduler_, nullptr);
+  const SequenceHandle handle = std::exchange(handle_, {});
+  if (SequenceScheduler* s = scheduler.Get()) s->Kill(handle);
+}
+
+SequenceHandle OwnedSequence::Release() noexcept {
+  scheduler_ = nullptr;
+  return std::exchange(handle_, {});
+}
+
+bool OwnedSequence::IsRunning() const {
+  const SequenceScheduler* s = scheduler_.Get();
+  return s != nullptr && s->IsRunning(handle_);
 }
 
 }  // namespace platform

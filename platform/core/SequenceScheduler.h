@@ -1,5 +1,7 @@
 // Timed sequences as C++20 coroutines: a sequence yields a wait in seconds (minus infinity for the
 // next frame) or a wait until another sequence is done, and a scheduler resumes it on a later frame.
+// A run is named by a plain handle, a value that ends nothing when dropped, or owned by an
+// OwnedSequence, which ends it when the owner lets go.
 #pragma once
 
 #include <coroutine>
@@ -16,7 +18,7 @@ namespace platform {
 
 inline constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
 
-// A copyable value naming one run of a sequence. Default: unset.
+// A copyable value naming one run of a sequence. Default: unset. Dropping it ends nothing.
 struct SequenceHandle {
   std::uint64_t id = 0;
   bool IsSet() const { return id != 0; }
@@ -37,8 +39,8 @@ struct Wait {
 
 // A lazy, move-only coroutine that owns its frame. It can only co_yield waits; co_await is refused.
 // Write sequences as free functions or member functions taking their arguments by value; never
-// make a capturing lambda a coroutine.
-class Sequence {
+// make a capturing lambda a coroutine. A sequence that is made and dropped never runs a step.
+class [[nodiscard]] Sequence {
  public:
   struct promise_type {
     Wait pending{kNextFrame};
@@ -86,6 +88,8 @@ class Sequence {
 
 enum class Segment { PerFrame, SlowUpdate };
 
+class OwnedSequence;
+
 // Runs sequences in two segments: every frame, and the slow update (a few times a second, at least
 // 1/slowUpdateRate seconds apart). Rules:
 // - Run executes the first step inside the call.
@@ -98,6 +102,8 @@ enum class Segment { PerFrame, SlowUpdate };
 // - Kill and Pause of an unset, ended or killed handle do nothing. A paused sequence stays where it is
 //   until resumed; it is not killed.
 // - A sequence that throws is ended and its error logged; the others go on.
+// - Ending a sequence (its end, a kill, its scheduler's destruction) destroys its frame, and so its
+//   locals, at once; their destructors may call back into the scheduler.
 // The global instance runs first in each frame, then the scene's instances in creation order; an
 // instance runs only while its object is active.
 class SequenceScheduler : public Component {
@@ -108,6 +114,8 @@ class SequenceScheduler : public Component {
   static SequenceScheduler& Global();
 
   SequenceHandle Run(Sequence sequence, Segment segment = Segment::PerFrame);
+  // The same, with the run owned by the result (see OwnedSequence).
+  OwnedSequence RunOwned(Sequence sequence, Segment segment = Segment::PerFrame);
   void Kill(SequenceHandle handle);
   void Pause(SequenceHandle handle);
   void Resume(SequenceHandle handle);
@@ -171,6 +179,41 @@ class SequenceScheduler : public Component {
   std::vector<Node> batch_, aside_;
   std::uint64_t nextOrder_ = 0;
   std::size_t runningCount_ = 0;
+};
+
+// Owns one run of a sequence, for a component whose sequences must not outlive it. Rules:
+// - Destroying it, assigning another run to it and Reset() end the run it holds, as Kill does (a run
+//   that is executing its step ends when it next suspends); a run that has ended is left alone.
+// - `owned = scheduler.RunOwned(...)` starts the new run, first step included, before the old one
+//   ends; call Reset() first where the old one must end before the new one starts.
+// - Moving hands the run over: the moved-from owner holds nothing and ends nothing.
+// - It keeps a liveness handle to the scheduler of its run. A destroyed scheduler has ended its runs
+//   already, so an owner that outlives its scheduler (the order of destruction at shutdown is not
+//   fixed) ends nothing and touches nothing.
+// - Release() gives the run up as a plain handle; the run then goes on until it ends or is killed.
+class [[nodiscard]] OwnedSequence {
+ public:
+  OwnedSequence() = default;
+  // Takes over a run that `scheduler` started.
+  OwnedSequence(SequenceScheduler& scheduler, SequenceHandle handle);
+  OwnedSequence(OwnedSequence&& other) noexcept;
+  OwnedSequence& operator=(OwnedSequence&& other) noexcept;
+  OwnedSequence(const OwnedSequence&) = delete;
+  OwnedSequence& operator=(const OwnedSequence&) = delete;
+  ~OwnedSequence() { Reset(); }
+
+  void Reset() noexcept;
+  SequenceHandle Release() noexcept;
+
+  // The plain handle, for Wait::UntilDone, Pause and Resume; it stays owned.
+  SequenceHandle Handle() const { return handle_; }
+  // Null once the scheduler is gone, or when nothing is owned.
+  SequenceScheduler* Scheduler() const { return scheduler_.Get(); }
+  bool IsRunning() const;
+
+ private:
+  Ref<SequenceScheduler> scheduler_;
+  SequenceHandle handle_{};
 };
 
 }  // namespace platform

@@ -22,11 +22,11 @@ bool IsMainThread() { return !g_onWorker; }
 
 TaskQueues::TaskQueues() {
   auto& runtime = Runtime::Current();
-  runtime.AddPhaseWork(FramePhase::Workers, [this] {
+  runtime.AddPhaseWork(FrameSlot::WorkerTasks, [this] {
     WorkerScope scope;
     Drain(workers_, workersSpare_, "a worker task failed");
   });
-  runtime.AddPhaseWork(FramePhase::MainThreadPosts,
+  runtime.AddPhaseWork(FrameSlot::MainThreadPosts,
                        [this] { Drain(main_, mainSpare_, "a main-thread action failed"); });
 }
 

@@ -27,9 +27,7 @@ bool IsSafeResourcePath(const std::string& path) {
 }  // namespace
 
 AssetStore::AssetStore() {
-  // Before the reactive routines of the same phase, so a routine sees loads that finished this frame.
-  Runtime::Current().AddPhaseWork(
-      FramePhase::Reactive, [this] { FinishPending(); }, -1);
+  Runtime::Current().AddPhaseWork(FrameSlot::AssetArrivals, [this] { FinishPending(); });
 }
 
 AssetStore& AssetStore::Current() { return Runtime::Current().Facility<AssetStore>(); }

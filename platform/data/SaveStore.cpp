@@ -16,7 +16,7 @@ bool IsStoredNone(std::string_view text) {
 }  // namespace
 
 SaveStore::SaveStore() : backend_(std::make_shared<MemorySaveBackend>()) {
-  Runtime::Current().AddPhaseWork(FramePhase::SaveCommit, [this] { Commit(); });
+  Runtime::Current().AddPhaseWork(FrameSlot::SaveCommit, [this] { Commit(); });
 }
 
 SaveStore::~SaveStore() = default;

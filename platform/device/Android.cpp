@@ -142,7 +142,7 @@ std::optional<std::string> AndroidClass::CallReturning<std::optional<std::string
 }
 
 AndroidSide::AndroidSide() {
-  Runtime::Current().AddPhaseWork(FramePhase::MainThreadPosts, [this] { DeliverDue(); });
+  Runtime::Current().AddPhaseWork(FrameSlot::AndroidCallbacks, [this] { DeliverDue(); });
 }
 
 JavaValue AndroidSide::Serve(StaticCall call, JavaResultKind kind) {

@@ -10,9 +10,7 @@
 namespace platform {
 
 FrameTimer::FrameTimer() {
-  // Ahead of the reactive routines, which register at order 0.
-  Runtime::Current().AddPhaseWork(
-      FramePhase::Reactive, [this] { Update(); }, -1);
+  Runtime::Current().AddPhaseWork(FrameSlot::FrameTimers, [this] { Update(); });
 }
 
 Disposable FrameTimer::After(int frames, std::function<void()> action) {

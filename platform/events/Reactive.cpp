@@ -6,7 +6,7 @@
 namespace platform {
 
 RoutineRunner::RoutineRunner() {
-  Runtime::Current().AddPhaseWork(FramePhase::Reactive, [this] { Update(); });
+  Runtime::Current().AddPhaseWork(FrameSlot::ReactiveRoutines, [this] { Update(); });
 }
 
 RoutineRunner::~RoutineRunner() {

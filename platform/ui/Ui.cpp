@@ -11,8 +11,6 @@ Runtime& Rt() { return Runtime::Current(); }
 
 constexpr std::int64_t kDeferFrames = 2;
 constexpr std::int64_t kSortingStepFrames = 3;
-// Runs after the scene's own first-frame pass (order -100).
-constexpr int kStartDeactivationOrder = -50;
 
 }  // namespace
 
@@ -185,9 +183,8 @@ void PopupContainer::RunSortingStep() {
 
 UiSystem::UiSystem() {
   Runtime& rt = Rt();
-  rt.AddPhaseWork(
-      FramePhase::FirstFrame, [this] { AfterFirstFrames(); }, kStartDeactivationOrder);
-  rt.AddPhaseWork(FramePhase::Ui, [this] { RunUiPhase(); });
+  rt.AddPhaseWork(FrameSlot::StartHiddenViews, [this] { AfterFirstFrames(); });
+  rt.AddPhaseWork(FrameSlot::UiTransitions, [this] { RunUiPhase(); });
 }
 
 UiSystem& UiSystem::Get() { return Rt().Facility<UiSystem>(); }

@@ -98,8 +98,9 @@ class FirstLoadingViewTest : public testing_support::RuntimeFixture {
     loading = loadingObject.GetComponent<FirstLoadingView>();
     loadingView = loadingObject.GetComponent<platform::ViewContainer>();
     bar = loading->loadingProgressor;
-    Rt().AddPhaseWork(platform::FramePhase::EndOfFrame, [this] {
-      if (bar.Get() == nullptr) return;
+    // Read as the frame's last work begins, before the bar may be destroyed with the loading view.
+    Rt().WatchSlots([this](platform::FrameSlot slot) {
+      if (slot != platform::FrameSlot::Destruction || bar.Get() == nullptr) return;
       for (std::size_t i = played.size(); i < bar->Targets().size(); ++i)
         played.push_back({Rt().Frame(), bar->Targets()[i]});
     });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RootFixture.h"
+#include "foundation/GameSingleton.h"
 #include "shell/LoadingSceneController.h"
 
 using Scipts::LoadingScene::LoadingSceneController;
@@ -61,6 +62,17 @@ TEST_F(LoadingSceneControllerTest, AnEarlyHideShowsTheCategoryListAtOnceAndTheEf
   EXPECT_EQ(bar->Targets().back(), 1.0f);
   EXPECT_EQ(hideFrames, (std::vector<std::int64_t>{2})) << "hiding a hidden view again does nothing";
   EXPECT_EQ(showFrames.size(), 1u);
+}
+
+TEST_F(LoadingSceneControllerTest, ItsEffectEndsWithItAndTheSharedSchedulerGoesOn) {
+  Frames(40);
+  platform::SequenceScheduler& timing = *GameSingleton::Instance().GameTiming();
+  ASSERT_EQ(timing.RunningCount(), 1u);
+  Rt().GetScene().Destroy(controller->Object());  // the bar and the views go with it
+  Frames(1);
+  EXPECT_EQ(timing.RunningCount(), 0u);
+  Frames(200);
+  EXPECT_TRUE(hideFrames.empty());
 }
 
 }  // namespace

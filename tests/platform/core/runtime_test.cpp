@@ -1,34 +1,76 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "PlatformFixture.h"
 #include "platform/core/Runtime.h"
 
+using platform::FramePhase;
+using platform::FrameSlot;
+
 namespace {
 
+// A bare runtime holds only the scene's slots; these tests take free ones for their own work.
 class RuntimeTest : public testing_support::PlatformFixture {};
 
 TEST_F(RuntimeTest, AFrameThatThrowsLeavesTheRuntimeSteppable) {
   bool fail = true;
-  std::vector<std::int64_t> frameWork, uiWork, joined;
-  Rt().AddPhaseWork(platform::FramePhase::Frame, [&] {
-    frameWork.push_back(Rt().Frame());
+  std::vector<std::int64_t> failing, uiWork, joined;
+  Rt().AddPhaseWork(FrameSlot::AndroidCallbacks, [&] {
+    failing.push_back(Rt().Frame());
     if (!fail) return;
     fail = false;
-    // Registered during the failing phase: it must still join the phase lists.
-    Rt().AddPhaseWork(platform::FramePhase::Frame, [&] { joined.push_back(Rt().Frame()); });
+    // Registered during the failing phase: it must still join.
+    Rt().AddPhaseWork(FrameSlot::MainThreadPosts, [&] { joined.push_back(Rt().Frame()); });
     throw std::runtime_error("broken");
   });
-  Rt().AddPhaseWork(platform::FramePhase::Ui, [&] { uiWork.push_back(Rt().Frame()); });
+  Rt().AddPhaseWork(FrameSlot::UiTransitions, [&] { uiWork.push_back(Rt().Frame()); });
 
   EXPECT_THROW(Rt().StepFrame(), std::runtime_error);
-  EXPECT_FALSE(Rt().InPhase(platform::FramePhase::Frame));
+  EXPECT_FALSE(Rt().InPhase(FramePhase::MainThreadPosts));
   ASSERT_NO_THROW(Rt().StepFrames(2));
-  EXPECT_EQ(frameWork, (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(failing, (std::vector<std::int64_t>{1, 2, 3}));
   EXPECT_EQ(uiWork, (std::vector<std::int64_t>{2, 3}));
   EXPECT_EQ(joined, (std::vector<std::int64_t>{2, 3}));
+}
+
+TEST_F(RuntimeTest, WorkRegisteredDuringAFrameJoinsWhenItsPhaseEnds) {
+  std::vector<std::string> journal;
+  const auto note = [&](std::string what) {
+    return [&journal, what] {
+      journal.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + what);
+    };
+  };
+  bool registered = false;
+  Rt().AddPhaseWork(FrameSlot::AndroidCallbacks, [&] {
+    if (registered) return;
+    registered = true;
+    Rt().AddPhaseWork(FrameSlot::SaveCommit, note("earlier phase"));
+    Rt().AddPhaseWork(FrameSlot::MainThreadPosts, note("same phase, later slot"));
+    Rt().AddPhaseWork(FrameSlot::AssetArrivals, note("later phase"));
+  });
+  Frames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"f1 later phase", "f2 earlier phase",
+                                               "f2 same phase, later slot", "f2 later phase"}));
+}
+
+TEST_F(RuntimeTest, ASlotHoldsOneWorkAndASecondRegistrationIsRefused) {
+  int first = 0, second = 0;
+  Rt().AddPhaseWork(FrameSlot::FrameTimers, [&] { ++first; });
+  EXPECT_THROW(Rt().AddPhaseWork(FrameSlot::FrameTimers, [&] { ++second; }), std::logic_error);
+  EXPECT_THROW(Rt().AddPhaseWork(FrameSlot::Destruction, [&] { ++second; }), std::logic_error)
+      << "the scene's own slots are taken";
+  // Also while the first registration still waits to join, inside a frame.
+  Rt().AddPhaseWork(FrameSlot::WorkerTasks, [&] {
+    if (Rt().Frame() != 1) return;
+    Rt().AddPhaseWork(FrameSlot::Schedulers, [&] { ++first; });
+    EXPECT_THROW(Rt().AddPhaseWork(FrameSlot::Schedulers, [&] { ++second; }), std::logic_error);
+  });
+  Frames(2);
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(second, 0);
 }
 
 }  // namespace

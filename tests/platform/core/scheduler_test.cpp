@@ -252,3 +252,144 @@ TEST_F(SchedulerTest, AHandleNamesItsSequenceOnlyOnTheSchedulerThatRanIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::OwnedSequence;
+
+// A local of a sequence that notes its destruction.
+struct Witness {
+  std::vector<std::string>* journal;
+  ~Witness() { journal->push_back("local destroyed"); }
+};
+
+Sequence HoldsAWitness(std::vector<std::string>* journal) {
+  const Witness witness{journal};
+  for (;;) co_yield kNextFrame;
+}
+
+// Starts its next period from its own last step through the owner that holds it, as a reload timer
+// does; whatever it does after that belongs to a run that has been ended.
+Sequence RestartsThroughItsOwner(OwnedSequence* owner, std::vector<std::int64_t>* starts, int* afterRestart) {
+  starts->push_back(platform::Runtime::Current().Frame());
+  co_yield 0.1;
+  *owner = SequenceScheduler::Global().RunOwned(RestartsThroughItsOwner(owner, starts, afterRestart));
+  co_yield kNextFrame;
+  ++*afterRestart;
+}
+
+TEST_F(SchedulerTest, AnOwnerEndsItsRunWhenReassignedResetOrDestroyed) {
+  int first = 0, second = 0, scoped = 0, released = 0;
+  OwnedSequence owned = Global().RunOwned(Forever(&first));
+  const SequenceHandle firstRun = owned.Handle();
+  Frames(1);
+  owned = Global().RunOwned(Forever(&second));
+  EXPECT_FALSE(Global().IsRunning(firstRun));
+  EXPECT_TRUE(owned.IsRunning());
+  Frames(2);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 3);
+
+  owned.Reset();
+  EXPECT_FALSE(owned.Handle().IsSet());
+  {
+    const OwnedSequence inScope = Global().RunOwned(Forever(&scoped));
+    Frames(1);
+  }
+  const SequenceHandle kept = Global().RunOwned(Forever(&released)).Release();
+  Frames(2);
+  EXPECT_EQ(second, 3);
+  EXPECT_EQ(scoped, 2);
+  EXPECT_EQ(released, 3) << "a released run outlives its owner";
+  EXPECT_TRUE(Global().IsRunning(kept));
+  EXPECT_EQ(Global().RunningCount(), 1u);
+
+  // Reassigned from inside its own step: the new run starts, the old one ends when it suspends.
+  Global().Kill(kept);
+  std::vector<std::int64_t> starts;
+  int afterRestart = 0;
+  OwnedSequence timer;
+  const std::int64_t t = Rt().Frame();
+  timer = Global().RunOwned(RestartsThroughItsOwner(&timer, &starts, &afterRestart));
+  Frames(10);
+  EXPECT_EQ(starts, (std::vector<std::int64_t>{t, t + 3, t + 6, t + 9}));
+  EXPECT_EQ(afterRestart, 0);
+  EXPECT_EQ(Global().RunningCount(), 1u);
+}
+
+TEST_F(SchedulerTest, MovingAnOwnerHandsItsRunOver) {
+  int moved = 0, target = 0;
+  OwnedSequence source = Global().RunOwned(Forever(&moved));
+  OwnedSequence holder = std::move(source);
+  EXPECT_FALSE(source.Handle().IsSet());  // NOLINT(bugprone-use-after-move): the state after a move
+  source.Reset();
+  { const OwnedSequence taken = std::move(source); }
+  Frames(1);
+  EXPECT_EQ(moved, 2) << "a moved-from owner ends nothing";
+
+  // Move-assignment ends the target's own run and takes over the source's.
+  OwnedSequence other = Global().RunOwned(Forever(&target));
+  other = std::move(holder);
+  Frames(1);
+  EXPECT_EQ(target, 1);
+  EXPECT_EQ(moved, 3);
+  EXPECT_TRUE(other.IsRunning());
+
+  // Owners moved by a growing vector keep their runs, and clearing it ends them all.
+  std::vector<int> counts(20, 0);
+  std::vector<OwnedSequence> owners;  // not reserved: its growth is what moves the owners
+  for (int& count : counts)
+    owners.push_back(Global().RunOwned(Forever(&count)));  // NOLINT(performance-inefficient-vector-operation)
+  Frames(1);
+  EXPECT_EQ(counts, std::vector<int>(20, 2));
+  owners.clear();
+  Frames(1);
+  EXPECT_EQ(counts, std::vector<int>(20, 2));
+  EXPECT_EQ(Global().RunningCount(), 1u);
+}
+
+TEST_F(SchedulerTest, EndingARunDestroysItsLocalsAtOnceWhoeverEndsIt) {
+  using Owner = std::unique_ptr<OwnedSequence>;
+  struct Case {
+    const char* name;
+    bool onSceneScheduler;
+    std::function<void(SequenceScheduler&, Owner&, platform::SceneObject&)> end;
+  } cases[] = {
+      {"killed by its plain handle", false,
+       [](SequenceScheduler& s, Owner& owner, platform::SceneObject&) { s.Kill(owner->Handle()); }},
+      {"its owner destroyed", false,
+       [](SequenceScheduler&, Owner& owner, platform::SceneObject&) { owner.reset(); }},
+      {"its owner reset", false,
+       [](SequenceScheduler&, Owner& owner, platform::SceneObject&) { owner->Reset(); }},
+      {"its owner given another run", false,
+       [](SequenceScheduler& s, Owner& owner, platform::SceneObject&) {
+         static int steps = 0;
+         *owner = s.RunOwned(Forever(&steps));
+       }},
+      {"its scene scheduler destroyed", true,
+       [this](SequenceScheduler&, Owner&, platform::SceneObject& object) {
+         Rt().GetScene().Destroy(object);
+         Frames(1);
+       }},
+      {"the global scheduler destroyed with the runtime", false,
+       [this](SequenceScheduler&, Owner&, platform::SceneObject&) { runtime.reset(); }},
+      {"a scene scheduler destroyed with the runtime", true,
+       [this](SequenceScheduler&, Owner&, platform::SceneObject&) { runtime.reset(); }},
+  };
+  for (const auto& c : cases) {
+    runtime.reset();
+    runtime = std::make_unique<platform::Runtime>();
+    std::vector<std::string> journal;
+    auto& object = Rt().GetScene().CreateObject("Timing");
+    SequenceScheduler& scheduler = c.onSceneScheduler ? object.AddComponent<SequenceScheduler>() : Global();
+    auto owner = std::make_unique<OwnedSequence>(scheduler.RunOwned(HoldsAWitness(&journal)));
+    Frames(2);
+    EXPECT_TRUE(journal.empty()) << c.name;
+    c.end(scheduler, owner, object);
+    EXPECT_EQ(journal, (std::vector<std::string>{"local destroyed"})) << c.name;
+    owner.reset();  // also where its scheduler, or the whole runtime, is gone: it touches nothing
+    EXPECT_EQ(journal.size(), 1u) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The order of one frame step in one table: the phases, and inside them every slot of per-frame
+// work, in the order they run. A facility registers its work under its own slot (Runtime::AddPhaseWork).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// Rules:
+// - A frame step runs the phases in the order below, and inside them the registered slots in the
+//   order of kFrameOrder. Nothing else orders per-frame work: not numbers, not who registered first.
+// - A slot holds the work of one facility. Registering a slot that is taken throws
+//   std::logic_error: new per-frame work gets a slot of its own, placed here where it must run.
+// - Work registered during a frame step joins when the running phase ends: the later phases of
+//   that frame run it; its own phase and the earlier ones run it from the next frame.
+// - A slot that nothing registered is skipped.
+// Anything done between two steps counts as happening in the last started frame.
+enum class FramePhase : int {
+  Clock = 0,            // frame and time advance, audio positions advance (the step itself)
+  SaveCommit = 1,       // save writes requested before this step
+  FirstFrame = 2,       // first-frame set-up of new components, then hidden views deactivate
+  Workers = 3,          // worker-queue tasks (off the main thread)
+  MainThreadPosts = 4,  // Android callbacks due, then actions posted to the main thread
+  Frame = 5,            // per-frame step of started components
+  Reactive = 6,         // asset loads finish, frame timers, reactive routines
+  Tasks = 7,            // task continuations (no work yet)
+  Schedulers = 8,       // sequence schedulers, the global one first
+  Ui = 9,               // deferred shows and hides, animation ends, sorting steps
+  Tweens = 10,          // tweens advance (no work yet)
+  EndOfFrame = 11,      // destruction
+};
+inline constexpr int kFramePhaseCount = 12;
+
+// Every slot, in the order a frame runs them.
+enum class FrameSlot : std::uint8_t {
+  SaveCommit,
+  FirstFrames,
+  StartHiddenViews,
+  WorkerTasks,
+  AndroidCallbacks,
+  MainThreadPosts,
+  ComponentFrames,
+  AssetArrivals,
+  FrameTimers,
+  ReactiveRoutines,
+  Schedulers,
+  UiTransitions,
+  Destruction,
+};
+
+struct FrameSlotInfo {
+  FrameSlot slot;
+  FramePhase phase;
+  std::string_view name;
+};
+
+inline constexpr std::array kFrameOrder{
+    // The save store commits the writes requested before this step, in call order.
+    FrameSlotInfo{FrameSlot::SaveCommit, FramePhase::SaveCommit, "SaveCommit"},
+    // The scene runs OnFirstFrame of new components; then the views that start hidden deactivate,
+    // after their components have set up.
+    FrameSlotInfo{FrameSlot::FirstFrames, FramePhase::FirstFrame, "FirstFrames"},
+    FrameSlotInfo{FrameSlot::StartHiddenViews, FramePhase::FirstFrame, "StartHiddenViews"},
+    FrameSlotInfo{FrameSlot::WorkerTasks, FramePhase::Workers, "WorkerTasks"},
+    // Callbacks from the Android side come first: what a callback posts to the main thread runs
+    // in the same frame.
+    FrameSlotInfo{FrameSlot::AndroidCallbacks, FramePhase::MainThreadPosts, "AndroidCallbacks"},
+    FrameSlotInfo{FrameSlot::MainThreadPosts, FramePhase::MainThreadPosts, "MainThreadPosts"},
+    FrameSlotInfo{FrameSlot::ComponentFrames, FramePhase::Frame, "ComponentFrames"},
+    // Loads finish first, so a timer or a routine of this phase sees the assets that arrived.
+    FrameSlotInfo{FrameSlot::AssetArrivals, FramePhase::Reactive, "AssetArrivals"},
+    FrameSlotInfo{FrameSlot::FrameTimers, FramePhase::Reactive, "FrameTimers"},
+    FrameSlotInfo{FrameSlot::ReactiveRoutines, FramePhase::Reactive, "ReactiveRoutines"},
+    FrameSlotInfo{FrameSlot::Schedulers, FramePhase::Schedulers, "Schedulers"},
+    FrameSlotInfo{FrameSlot::UiTransitions, FramePhase::Ui, "UiTransitions"},
+    // Last of all, so every handler of the frame still finds the objects it was given.
+    FrameSlotInfo{FrameSlot::Destruction, FramePhase::EndOfFrame, "Destruction"},
+};
+inline constexpr std::size_t kFrameSlotCount = kFrameOrder.size();
+
+constexpr std::size_t IndexOf(FrameSlot slot) { return static_cast<std::size_t>(slot); }
+constexpr const FrameSlotInfo& InfoOf(FrameSlot slot) { return kFrameOrder[IndexOf(slot)]; }
+
+namespace detail {
+// The enumeration and the table list the same slots in the same order, and phases never go back.
+consteval bool FrameOrderIsWellFormed() {
+  for (std::size_t i = 0; i < kFrameSlotCount; ++i) {
+    if (IndexOf(kFrameOrder[i].slot) != i) return false;
+    if (static_cast<int>(kFrameOrder[i].phase) >= kFramePhaseCount) return false;
+    if (i > 0 && kFrameOrder[i].phase < kFrameOrder[i - 1].phase) return false;
+  }
+  return true;
+}
+}  // namespace detail
+static_assert(detail::FrameOrderIsWellFormed());
+
+}  // namespace platform
