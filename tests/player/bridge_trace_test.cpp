@@ -27,7 +27,8 @@ std::vector<std::string> WithoutStartUpLines(std::vector<std::string> lines) {
   const std::vector<std::string> startUp{
       "[f 1 t 0.033] log Log eventopen_scene\\nData:{\"name\":\"FirstView\"}",
       "[f 1 t 0.033] log AndroidBridge log event: {\"name\":\"FirstView\"}",
-      "[f 1 t 0.033] android LogEvent [\"open_scene\",\"{\\\"name\\\":\\\"FirstView\\\"}\"]",
+      // The trace doubles the backslashes of the JSON in the JSON argument.
+      R"([f 1 t 0.033] android LogEvent ["open_scene","{\\"name\\":\\"FirstView\\"}"])",
       "[f 1 t 0.033] android IsConsentFlowFinish []", "[f 1 t 0.033] android IsOnline []"};
   std::erase_if(lines, [&](const std::string& l) {
     return std::find(startUp.begin(), startUp.end(), l) != startUp.end();
@@ -94,6 +95,24 @@ TEST(BridgeTraceTest, ACallbackThatFailsIsAnErrorLineAndThePlayerGoesOn) {
                            "[f 1 t 0.033] log [Hostra] OnVideoAdFailed no fill  at all",
                            "[f 1 t 0.033] warn callback OnNoSuch: TavroSdkHelper has no such method",
                        }));
+}
+
+// A callback text may hold any bytes: a NUL, bytes that are not UTF-8, a backslash before an n. Each
+// line still holds its whole text, escaped, and gives it back.
+TEST(BridgeTraceTest, CallbackTextsOfAnyBytesReachTheirLinesWhole) {
+  using namespace std::string_literals;
+  const PlayerRun run = Play("callback OnShowInterAds 12\0ab\ncallback FinishConsentFlow \xff" "1\n"
+                             "callback OnVideoAdFailed a\\nb\tcaf\xc3\xa9 \xe2\x82\n"s);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           R"([f 0 t 0.000] log [Hostra] OnShowInterAds  code: 12\x00ab)",
+                           R"([f 0 t 0.000] error OnShowInterAds: "12\x00ab" is not a decimal integer)",
+                           R"([f 0 t 0.000] error FinishConsentFlow: "\xff1" is not a decimal integer)",
+                           "[f 0 t 0.000] log [Hostra] OnVideoAdFailed a\\\\nb\\tcaf\xc3\xa9 \\xe2\\x82",
+                       }));
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_EQ(player::UnescapeTraceText(run.lines[1].substr(std::string("[f 0 t 0.000] error ").size())),
+            "OnShowInterAds: \"12\0ab\" is not a decimal integer"s);
 }
 
 TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
@@ -175,7 +194,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
                        "[f 3 t 0.100] android GetAdsId []",
                        "[f 3 t 0.100] android GetRemoteConfigIntValue [\"collaps_interval\"]",
                        "[f 3 t 0.100] log AndroidBridge log event: {\"name\":\"FirstView\"}",
-                       "[f 3 t 0.100] android LogEvent [\"open_scene\",\"{\\\"name\\\":\\\"FirstView\\\"}\"]",
+                       R"([f 3 t 0.100] android LogEvent ["open_scene","{\\"name\\":\\"FirstView\\"}"])",
                    }));
 }
 
