@@ -10,7 +10,7 @@
 #include "PlayerScript.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
 #include "player/BridgeOptions.h"
 #include "player/ScriptRunner.h"
@@ -160,7 +160,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
   std::ostringstream out;
   {
     player::Trace trace(out);
-    ServiceLocator::ResetForNewProcess();
+    ResetProcessState();
     platform::Runtime runtime;
     player::BridgeOptions options;
     options.bridge = "android";
@@ -183,7 +183,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     EXPECT_EQ(bridge.GetRemoteConfigIntValue("collaps_interval"), -5);
     bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
   }
-  ServiceLocator::ResetForNewProcess();
+  ResetProcessState();
   std::vector<std::string> lines = testing_support::WithoutNotificationService(SplitLines(out.str()));
   lines.erase(lines.begin(), lines.begin() + 2);
   EXPECT_EQ(lines, (std::vector<std::string>{
