@@ -4,14 +4,18 @@
 
 #include <cstdint>
 
-#include "platform/data/JsonFields.h"
+#include "platform/data/RecordFields.h"
 
 class NotificationData {
  public:
   int id = 0;
   std::int64_t fireTimeInTicks = 0;
   friend bool operator==(const NotificationData&, const NotificationData&) = default;
-};
 
-platform::JsonFieldWriter WriteNotificationData(const NotificationData& data);
-NotificationData ReadNotificationData(const platform::JsonFieldReader& in);
+  // The saved fields, in the order of the record's object.
+  template <class Self, class Visit>
+  static void VisitFields(Self& data, Visit& visit) {
+    visit("id", data.id);
+    visit("fireTimeInTicks", data.fireTimeInTicks);
+  }
+};

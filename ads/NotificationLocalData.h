@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/NotificationData.h"
-#include "platform/data/JsonFields.h"
+#include "platform/data/RecordFields.h"
 
 class NotificationLocalData {
  public:
@@ -20,7 +20,14 @@ class NotificationLocalData {
   std::vector<NotificationData> dailyNotifications;  // in scheduling order
   std::int64_t lastTimePlay = 0;
   int notificationIndex = 0;
-};
 
-void WriteRecord(platform::JsonFieldWriter& out, const NotificationLocalData& data);
-void ReadRecord(const platform::JsonFieldReader& in, NotificationLocalData& data);
+  // The saved fields, in the order of the file. A null map or list of notifications reads as absent.
+  template <class Self, class Visit>
+  static void VisitFields(Self& data, Visit& visit) {
+    visit("firstTimePlay", data.firstTimePlay);
+    visit("notificationIds", data.notificationIds);
+    visit("dailyNotifications", data.dailyNotifications);
+    visit("lastTimePlay", data.lastTimePlay);
+    visit("notificationIndex", data.notificationIndex);
+  }
+};

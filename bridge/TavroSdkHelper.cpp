@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-
 #include "bridge/AndroidBridge.h"
 #include "bridge/SdkMessages.h"
 #include "bridge/TavroConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/device/Application.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/TextError.h"
 #include "platform/events/EventBroker.h"
 #include "platform/data/Json.h"
 #include "platform/events/MessageHub.h"
@@ -42,10 +41,10 @@ int ParseCode(const std::string& text) {
   }
   const bool hasDigits = i > digitsStart;
   while (i < n && IsBlank(text[i])) ++i;
-  if (!hasDigits || i != n) throw std::invalid_argument(fmt::format("\"{}\" is not a decimal integer", text));
+  if (!hasDigits || i != n) throw platform::TextError(fmt::format("\"{}\" is not a decimal integer", text));
   if (negative) value = -value;
   if (overflow || value > 2147483647LL || value < -2147483648LL)
-    throw std::out_of_range(fmt::format("\"{}\" is outside the 32-bit integer range", text));
+    throw platform::TextError(fmt::format("\"{}\" is outside the 32-bit integer range", text));
   return static_cast<int>(value);
 }
 

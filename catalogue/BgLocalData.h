@@ -4,13 +4,17 @@
 
 #include <vector>
 
-#include "platform/data/JsonFields.h"
+#include "platform/data/RecordFields.h"
 
 class BgLocalData {
  public:
   std::vector<int> backgroundIdUnlocked;
   int SelectedBackgroundId = 0;
-};
 
-void WriteRecord(platform::JsonFieldWriter& out, const BgLocalData& data);
-void ReadRecord(const platform::JsonFieldReader& in, BgLocalData& data);
+  // The saved fields, in the order of the file.
+  template <class Self, class Visit>
+  static void VisitFields(Self& data, Visit& visit) {
+    visit("backgroundIdUnlocked", data.backgroundIdUnlocked);
+    visit("SelectedBackgroundId", data.SelectedBackgroundId);
+  }
+};

@@ -33,26 +33,8 @@ SoundType ReadSoundType(const platform::JsonFieldReader& in, std::string_view na
 }  // namespace
 
 void ReadDataAsset(const platform::JsonFieldReader& in, SoundDatabase& database) {
-  const std::pair<const char*, SoundDatabase::List*> lists[] = {
-      {"chrismastData", &database.chrismastData},
-      {"fartingData", &database.fartingData},
-      {"airHornData", &database.airHornData},
-      {"horrorData", &database.horrorData},
-      {"memeData", &database.memeData},
-      {"taserData", &database.taserData},
-      {"animalData", &database.animalData},
-      {"gunData", &database.gunData},
-      {"sirenData", &database.sirenData},
-      {"carHornData", &database.carHornData},
-      {"hairCutData", &database.hairCutData},
-      {"doorBellData", &database.doorBellData},
-      {"notificationData", &database.notificationData},
-      {"explosionData", &database.explosionData},
-      {"breakingData", &database.breakingData},
-      {"asmrData", &database.asmrData},
-  };
-  for (const auto& [name, list] : lists) {
-    for (const auto& record : in.Objects(name)) {
+  for (const SoundList& entry : kSoundLists) {
+    for (const auto& record : in.Objects(entry.name)) {
       auto sound = std::make_shared<SoundConfig>();
       record.Read("id", sound->id);
       sound->type = ReadSoundType(record, "type", sound->type);
@@ -62,7 +44,7 @@ void ReadDataAsset(const platform::JsonFieldReader& in, SoundDatabase& database)
       sound->iconBtn = ReadSprite(record, "iconBtn");
       sound->imageBG = ReadSprite(record, "imageBG");
       sound->soundEffect = ReadClip(record, "soundEffect");
-      list->push_back(std::move(sound));
+      (database.*entry.list).push_back(std::move(sound));
     }
   }
 }

@@ -6,14 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "platform/data/JsonFields.h"
+#include "platform/data/RecordFields.h"
 
 class SaveGameData {
  public:
   std::vector<int> gunIdUnlocked;
   // Shared with the store's used map once loaded; a stored null reads as none.
   std::shared_ptr<std::map<int, bool>> gunUsed = std::make_shared<std::map<int, bool>>();
-};
 
-void WriteRecord(platform::JsonFieldWriter& out, const SaveGameData& data);
-void ReadRecord(const platform::JsonFieldReader& in, SaveGameData& data);
+  // The saved fields, in the order of the file.
+  template <class Self, class Visit>
+  static void VisitFields(Self& data, Visit& visit) {
+    visit("gunIdUnlocked", data.gunIdUnlocked);
+    visit("gunUsed", data.gunUsed);
+  }
+};

@@ -49,7 +49,7 @@ class ServiceLocator {
     return _serviceCache.contains(std::type_index(typeid(T)));
   }
 
-  // Starts an empty registry, as a new process would. Only the player's start-up and tests call this.
+  // Starts an empty registry, as a new process would. Called through ResetProcessState.
   static void ResetForNewProcess();
 
  private:

@@ -1,7 +1,7 @@
 // The user's settings and the app's one-time flags, saved whole as "setting.data".
 #pragma once
 
-#include "platform/data/JsonFields.h"
+#include "platform/data/RecordFields.h"
 
 class SettingData {
  public:
@@ -13,7 +13,17 @@ class SettingData {
   bool isPlayTut = false;
   bool isShowShakeTut = false;
   bool isFirstIntoGamePlay = false;
-};
 
-void WriteRecord(platform::JsonFieldWriter& out, const SettingData& data);
-void ReadRecord(const platform::JsonFieldReader& in, SettingData& data);
+  // The saved fields, in the order of the file.
+  template <class Self, class Visit>
+  static void VisitFields(Self& data, Visit& visit) {
+    visit("isShowRatePopup", data.isShowRatePopup);
+    visit("isSoundOn", data.isSoundOn);
+    visit("isFlashOn", data.isFlashOn);
+    visit("isVibrateOn", data.isVibrateOn);
+    visit("openCount", data.openCount);
+    visit("isPlayTut", data.isPlayTut);
+    visit("isShowShakeTut", data.isShowShakeTut);
+    visit("isFirstIntoGamePlay", data.isFirstIntoGamePlay);
+  }
+};

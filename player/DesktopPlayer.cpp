@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/SaveStore.h"
 #include "player/BridgeOptions.h"
@@ -17,7 +17,6 @@
 #include "player/StartScene.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
-#include "shell/PopupStackRegistry.h"
 
 namespace player {
 namespace {
@@ -92,8 +91,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
 
   Trace trace(out);
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
+  ResetProcessState();
   platform::Runtime runtime(platform::RuntimeOptions{30, screen->first, screen->second});
   if (const auto problem = ApplyBridgeOptions(bridgeOptions, trace)) {
     err << *problem << "\n";

@@ -40,8 +40,8 @@ class PopupStackRegistry {
   // A pushed popup has not finished hiding.
   static bool HasPopupBeingShown() { return _currentActive > 0; }
 
-  // Starts empty, as a new process would: no stacks, no count. Only the player's start-up and tests
-  // call this. Listeners left on popups of the earlier run no longer touch the registry.
+  // Starts empty, as a new process would: no stacks, no count. Called through ResetProcessState.
+  // Listeners left on popups of the earlier run no longer touch the registry.
   static void ResetForNewProcess();
 
  private:

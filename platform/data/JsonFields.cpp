@@ -245,4 +245,11 @@ std::map<std::int32_t, JsonFieldReader> JsonFieldReader::ObjectMap(std::string_v
   return read;
 }
 
+std::vector<std::string> JsonFieldReader::Names() const {
+  std::vector<std::string> names;
+  names.reserve(node_->at->size());
+  for (const auto& item : node_->at->items()) names.push_back(item.key());
+  return names;
+}
+
 }  // namespace platform

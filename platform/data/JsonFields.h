@@ -75,6 +75,8 @@ class JsonFieldReader {
   std::vector<JsonFieldReader> Objects(std::string_view name) const;
   // An object whose member names are decimal keys and whose values are objects; empty when absent.
   std::map<std::int32_t, JsonFieldReader> ObjectMap(std::string_view name) const;
+  // The names of this object's fields, in the order of the text.
+  std::vector<std::string> Names() const;
 
   // Throws the error of a field that holds something other than `expected`, naming it by its path.
   [[noreturn]] void Fail(std::string_view name, std::string_view expected) const;

@@ -8,6 +8,7 @@
 #include "platform/data/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TextError.h"
 
 namespace platform {
 namespace {
@@ -113,7 +114,7 @@ JavaValue AndroidClass::Invoke(std::string_view method, std::vector<JavaValue> a
     auto& side = Runtime::Current().Facility<AndroidSide>();
     return side.Serve(StaticCall{name_, std::string(method), std::move(args)}, kind);
   } catch (const std::exception& e) {
-    EngineLog::Error(fmt::format("Android call {}.{} failed: {}", name_, method, e.what()));
+    EngineLog::Error(fmt::format("Android call {}.{} failed: {}", name_, method, ErrorText(e)));
   }
   return EmptyOf(kind);
 }
@@ -206,7 +207,7 @@ void AndroidSide::Deliver(std::string_view object, std::string_view method,
       handled = component->OnNamedCallback(method, argument) || handled;
     } catch (const std::exception& e) {
       handled = true;
-      EngineLog::Error(fmt::format("{}: {}", method, e.what()));
+      EngineLog::Error(fmt::format("{}: {}", method, ErrorText(e)));
     } catch (...) {
       handled = true;
       EngineLog::Error(fmt::format("{}: unknown error", method));

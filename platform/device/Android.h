@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/TextError.h"
+
 namespace platform {
 
 // One argument or result of a static call: a text or none (monostate), a 32-bit integer, a 64-bit
@@ -31,9 +33,9 @@ std::string WriteArguments(const std::vector<JavaValue>& args);
 enum class JavaResultKind { None, Bool, Int, Text };
 
 // The Android side could not serve a call (on a device: a pending exception of the call).
-class AndroidCallError : public std::runtime_error {
+class AndroidCallError : public TextError {
  public:
-  using std::runtime_error::runtime_error;
+  using TextError::TextError;
 };
 
 // A handle of one Android class, by its fully qualified name. It can be made where no Android side

@@ -13,6 +13,7 @@
 #include "bridge/SdkMessages.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/events/EventBroker.h"
 #include "platform/ui/Localization.h"
 #include "shell/CommonMessagePopup.h"

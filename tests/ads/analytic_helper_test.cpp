@@ -5,6 +5,7 @@
 #include "TestRuntime.h"
 #include "ads/AnalyticHelper.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 
 namespace {
 

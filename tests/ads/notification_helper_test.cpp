@@ -9,6 +9,7 @@
 #include "TestRuntime.h"
 #include "ads/AndroidNotificationHelper.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/ui/Localization.h"
 #include "platform/data/SaveStore.h"
 

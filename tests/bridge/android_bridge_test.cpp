@@ -10,6 +10,7 @@
 #include "bridge/AndroidBridge.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/device/Android.h"
 
 using TavroSdk::AndroidBridge;

@@ -177,6 +177,17 @@ TEST_F(TavroSdkHelperTest, CodesAreDecimal32BitIntegersOrTheCallbackEndsInAnErro
   }
 }
 
+TEST_F(TavroSdkHelperTest, ACodeErrorQuotesTheWholeTextANulIncluded) {
+  using namespace std::string_literals;
+  MakeReceiver();
+  for (const char* method : {"OnVideoRewardedWithCode", "OnShowInterAds", "FinishConsentFlow"}) {
+    log.Clear();
+    Callback(method, "12\0ab"s);
+    ASSERT_FALSE(log.Tagged().empty()) << method;
+    EXPECT_EQ(log.Tagged().back(), "error "s + method + ": \"12\0ab\" is not a decimal integer"s);
+  }
+}
+
 TEST_F(TavroSdkHelperTest, ReferralDataLogsOnlyATextOrNullCode) {
   MakeReceiver();
   const struct {

@@ -75,17 +75,28 @@ class BundledCatalogueTest : public testing_support::RuntimeFixture {
   void SetUp() override { platform::AssetStore::SetSearchPath(testing_support::BundledAssetFolders()); }
 };
 
-TEST_F(BundledCatalogueTest, LoadsWithTheCategorySizesAndEverySoundHasAClip) {
+std::string BundledFile(const std::string& path) {
+  std::ifstream in(std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(BundledCatalogueTest, LoadsEveryListOfTheFileWhereItsCategoryFindsItAndEverySoundHasAClip) {
   auto db = platform::AssetStore::Load<SoundDatabase>("Database/SoundDatabase");
   ASSERT_NE(db, nullptr);
-  const std::pair<SoundType, std::size_t> sizes[] = {
-      {SoundType::FARTING, 7},   {SoundType::AIRHORN, 5},  {SoundType::HORROR, 10},
-      {SoundType::MEME, 15},     {SoundType::TASER, 10},   {SoundType::ANIMAL, 10},
-      {SoundType::GUN, 10},      {SoundType::SIREN, 10},   {SoundType::CARHORN, 5},
-      {SoundType::HAIRCUT, 5},   {SoundType::DOORBELL, 5}, {SoundType::NOTIFICATION, 5},
-      {SoundType::EXPLOSION, 5}, {SoundType::BREAKING, 5}, {SoundType::ASMR, 10}};
-  for (const auto& [type, size] : sizes) EXPECT_EQ(db->ListOf(type)->size(), size) << SoundTypeName(type);
-  EXPECT_FALSE(db->chrismastData.empty());
+  // The file, read field by field, holds the catalogue's sixteen lists in their order, none empty.
+  const auto file = platform::JsonFieldReader::Parse(BundledFile("Database/SoundDatabase.json"));
+  std::vector<std::string> names;
+  for (const SoundList& entry : kSoundLists) {
+    names.emplace_back(entry.name);
+    const SoundDatabase::List& list = (*db).*entry.list;
+    EXPECT_EQ(db->ListOf(entry.type), &list) << entry.name;
+    EXPECT_FALSE(list.empty()) << entry.name;
+    EXPECT_EQ(list.size(), file.Objects(entry.name).size()) << entry.name;
+    for (const auto& s : list) EXPECT_EQ(s->type, entry.type) << entry.name << " " << s->id;
+  }
+  EXPECT_EQ(file.Names(), names);
 
   std::set<int> keys;
   std::set<SoundType> lockedIn;
@@ -119,11 +130,7 @@ TEST_F(BundledCatalogueTest, EveryLanguageTranslatesEveryTermTheCatalogueForms) 
   auto modes = platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData");
   ASSERT_TRUE(db && modes);
   for (const char* language : {"English", "French", "Spanish"}) {
-    std::ifstream in(std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / "Localization" /
-                     (std::string(language) + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto table = platform::JsonFieldReader::Parse(text.str());
+    const auto table = platform::JsonFieldReader::Parse(BundledFile("Localization/" + std::string(language) + ".json"));
     for (const auto& m : modes->modeSounds)
       EXPECT_TRUE(table.Has(CatalogueTerms::ModeName(m->soundType))) << language;
     for (const auto& s : db->GetAllSoundData()) {

@@ -12,6 +12,7 @@
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/events/MessageHub.h"
 
 using testing_support::FakeBridge;
@@ -41,11 +42,6 @@ class RecordingNativeView : public AdsNativeView {
 
 class GameSingletonTest : public testing_support::RootFixture {
  protected:
-  void TearDown() override {
-    RootFixture::TearDown();
-    DLog::enableLogInfo = DLog::enableLogWarning = DLog::enableLogError = true;
-  }
-
   GameSingleton& MakeRoot() { return CreateRoot(); }
 };
 

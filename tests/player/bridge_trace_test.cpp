@@ -10,7 +10,7 @@
 #include "PlayerScript.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
 #include "player/BridgeOptions.h"
 #include "player/ScriptRunner.h"
@@ -27,7 +27,8 @@ std::vector<std::string> WithoutStartUpLines(std::vector<std::string> lines) {
   const std::vector<std::string> startUp{
       "[f 1 t 0.033] log Log eventopen_scene\\nData:{\"name\":\"FirstView\"}",
       "[f 1 t 0.033] log AndroidBridge log event: {\"name\":\"FirstView\"}",
-      "[f 1 t 0.033] android LogEvent [\"open_scene\",\"{\\\"name\\\":\\\"FirstView\\\"}\"]",
+      // The trace doubles the backslashes of the JSON in the JSON argument.
+      R"([f 1 t 0.033] android LogEvent ["open_scene","{\\"name\\":\\"FirstView\\"}"])",
       "[f 1 t 0.033] android IsConsentFlowFinish []", "[f 1 t 0.033] android IsOnline []"};
   std::erase_if(lines, [&](const std::string& l) {
     return std::find(startUp.begin(), startUp.end(), l) != startUp.end();
@@ -96,6 +97,24 @@ TEST(BridgeTraceTest, ACallbackThatFailsIsAnErrorLineAndThePlayerGoesOn) {
                        }));
 }
 
+// A callback text may hold any bytes: a NUL, bytes that are not UTF-8, a backslash before an n. Each
+// line still holds its whole text, escaped, and gives it back.
+TEST(BridgeTraceTest, CallbackTextsOfAnyBytesReachTheirLinesWhole) {
+  using namespace std::string_literals;
+  const PlayerRun run = Play("callback OnShowInterAds 12\0ab\ncallback FinishConsentFlow \xff" "1\n"
+                             "callback OnVideoAdFailed a\\nb\tcaf\xc3\xa9 \xe2\x82\n"s);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           R"([f 0 t 0.000] log [Hostra] OnShowInterAds  code: 12\x00ab)",
+                           R"([f 0 t 0.000] error OnShowInterAds: "12\x00ab" is not a decimal integer)",
+                           R"([f 0 t 0.000] error FinishConsentFlow: "\xff1" is not a decimal integer)",
+                           "[f 0 t 0.000] log [Hostra] OnVideoAdFailed a\\\\nb\\tcaf\xc3\xa9 \\xe2\\x82",
+                       }));
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_EQ(player::UnescapeTraceText(run.lines[1].substr(std::string("[f 0 t 0.000] error ").size())),
+            "OnShowInterAds: \"12\0ab\" is not a decimal integer"s);
+}
+
 TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   EXPECT_EQ(Play("", {"--bridge", "ios"}).status, 2);
   const PlayerRun missing = Play("", {"--android", "/nonexistent/answers.json"});
@@ -141,7 +160,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
   std::ostringstream out;
   {
     player::Trace trace(out);
-    ServiceLocator::ResetForNewProcess();
+    ResetProcessState();
     platform::Runtime runtime;
     player::BridgeOptions options;
     options.bridge = "android";
@@ -164,7 +183,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     EXPECT_EQ(bridge.GetRemoteConfigIntValue("collaps_interval"), -5);
     bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
   }
-  ServiceLocator::ResetForNewProcess();
+  ResetProcessState();
   std::vector<std::string> lines = testing_support::WithoutNotificationService(SplitLines(out.str()));
   lines.erase(lines.begin(), lines.begin() + 2);
   EXPECT_EQ(lines, (std::vector<std::string>{
@@ -175,7 +194,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
                        "[f 3 t 0.100] android GetAdsId []",
                        "[f 3 t 0.100] android GetRemoteConfigIntValue [\"collaps_interval\"]",
                        "[f 3 t 0.100] log AndroidBridge log event: {\"name\":\"FirstView\"}",
-                       "[f 3 t 0.100] android LogEvent [\"open_scene\",\"{\\\"name\\\":\\\"FirstView\\\"}\"]",
+                       R"([f 3 t 0.100] android LogEvent ["open_scene","{\\"name\\":\\"FirstView\\"}"])",
                    }));
 }
 

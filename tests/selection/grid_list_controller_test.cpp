@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +106,11 @@ struct GridCase {
   std::vector<int> lastShown;
 };
 
+// Failure messages and test names show the shape, not the case's bytes.
+void PrintTo(const GridCase& c, std::ostream* out) {
+  *out << c.entries << " items, " << c.perRow << " per row";
+}
+
 class GridShapes : public GridListControllerTest, public testing::WithParamInterface<GridCase> {};
 
 TEST_P(GridShapes, RowsAreCountedNamedAndFilledToTheEnd) {
@@ -127,7 +133,11 @@ TEST_P(GridShapes, RowsAreCountedNamedAndFilledToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Shapes, GridShapes,
                          testing::Values(GridCase{21, 2, 11, "Cell 20 to 21", {20, -1}},
                                          GridCase{20, 3, 7, "Cell 18 to 20", {18, 19, -1}},
-                                         GridCase{18, 3, 6, "Cell 15 to 17", {15, 16, 17}}));
+                                         GridCase{18, 3, 6, "Cell 15 to 17", {15, 16, 17}}),
+                         [](const testing::TestParamInfo<GridCase>& shape) {
+                           return "Items" + std::to_string(shape.param.entries) + "PerRow" +
+                                  std::to_string(shape.param.perRow);
+                         });
 
 TEST_F(GridListControllerTest, ARowOfAnotherClassCountsAsNone) {
   auto& grid = MakeGrid(2, 450.0F, 2000.0F);

@@ -22,7 +22,6 @@ namespace {
 class CommonMessagePopupTest : public testing_support::RuntimeFixture {
  protected:
   CommonMessagePopupTest() {
-    PopupStackRegistry::ResetForNewProcess();
     auto& localization = platform::Localization::Get();
     localization.LoadTable("English", R"({"key_ads_unavail":"Ads unavailable","key_try_again":"Try again"})",
                            "English.json");
@@ -31,11 +30,6 @@ class CommonMessagePopupTest : public testing_support::RuntimeFixture {
     RegisterShellPopups();
     Frames(1);
   }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    PopupStackRegistry::ResetForNewProcess();
-  }
-
   // Fetched, filled and pushed in one frame, as the callers do.
   static Ref<PopupContainer> Open(const std::string& title, const std::string& message) {
     Ref<PopupContainer> popup = platform::PopupDatabase::Fetch(GameConstants::COMMON_POPUP_NAME);

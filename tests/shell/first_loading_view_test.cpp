@@ -15,6 +15,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/IDataLoader.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/device/Application.h"
 #include "platform/data/Assets.h"
@@ -31,7 +32,6 @@
 #include "shell/FinishConsentFlowEvent.h"
 #include "shell/FirstLoadingView.h"
 #include "shell/LoadingViewPrefab.h"
-#include "shell/PopupStackRegistry.h"
 #include "shell/SimpleViewController.h"
 
 using Scipts::CustomViews::FirstLoadingViews::FirstLoadingView;
@@ -50,7 +50,6 @@ struct Entry {
 class FirstLoadingViewTest : public testing_support::RuntimeFixture {
  protected:
   FirstLoadingViewTest() {
-    PopupStackRegistry::ResetForNewProcess();
     GameSingleton::SetBridgeFactory([this] {
       auto made = std::make_unique<testing_support::FakeBridge>();
       bridge = made.get();
@@ -71,8 +70,6 @@ class FirstLoadingViewTest : public testing_support::RuntimeFixture {
     RuntimeFixture::TearDown();
     platform::EngineLog::RemoveSink(sink);
     GameSingleton::SetBridgeFactory(nullptr);
-    PopupStackRegistry::ResetForNewProcess();
-    platform::Application::simulateMouseWithTouches = false;
   }
 
   // The parts of the start scene the flow uses: the root with its scheduler instance, the main
@@ -116,8 +113,7 @@ class FirstLoadingViewTest : public testing_support::RuntimeFixture {
   void FreshProcess() {
     onCall = nullptr;  // it may refer to the last case's locals
     runtime.reset();
-    ServiceLocator::ResetForNewProcess();
-    PopupStackRegistry::ResetForNewProcess();
+    ResetProcessState();
     runtime = std::make_unique<platform::Runtime>();
     disk = std::make_shared<platform::MemorySaveBackend>();
     platform::SaveStore::UseBackend(disk);

@@ -22,16 +22,10 @@ constexpr int kBase = 3276;
 class PopupStackTest : public testing_support::RuntimeFixture {
  protected:
   PopupStackTest() {
-    PopupStackRegistry::ResetForNewProcess();
     Register("Popup", true);
     Register("Stubborn", false);
     Frames(1);
   }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    PopupStackRegistry::ResetForNewProcess();
-  }
-
   // Hides take 0.1 s (three frames), so the time between hide-begins and hide-finished is visible.
   static void Register(const std::string& name, bool hideOnBack) {
     PopupDatabase::Register(name, [hideOnBack](SceneObject& root) {

@@ -9,6 +9,7 @@
 #include "bridge/SdkMessages.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/data/Assets.h"
 #include "platform/ui/BackKey.h"
 #include "platform/events/MessageHub.h"

@@ -1,5 +1,5 @@
 // A runtime with the composition root on a scripted bridge double, made as the start scene makes
-// it (the root with its scheduler instance), and the popup stacks reset around each test.
+// it (the root with its scheduler instance).
 #pragma once
 
 #include <memory>
@@ -8,14 +8,12 @@
 #include "TestRuntime.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/SequenceScheduler.h"
-#include "shell/PopupStackRegistry.h"
 
 namespace testing_support {
 
 class RootFixture : public RuntimeFixture {
  protected:
   void SetUp() override {
-    PopupStackRegistry::ResetForNewProcess();
     GameSingleton::SetBridgeFactory([this] {
       auto bridge = std::make_unique<FakeBridge>();
       bridge_ = bridge.get();
@@ -26,7 +24,6 @@ class RootFixture : public RuntimeFixture {
   void TearDown() override {
     RuntimeFixture::TearDown();
     GameSingleton::SetBridgeFactory(nullptr);
-    PopupStackRegistry::ResetForNewProcess();
   }
 
   // Answers and hooks the bridge needs before the root's services are built.

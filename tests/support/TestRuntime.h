@@ -1,24 +1,25 @@
-// A fresh runtime, service registry and log recorder per test of the app.
+// A fresh runtime, process state (the service registry, the popup stacks, the switches) and log
+// recorder per test of the app.
 #pragma once
 
 #include "PlatformFixture.h"
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 
 namespace testing_support {
 
 class RuntimeFixture : public PlatformFixture {
  protected:
-  RuntimeFixture() { ServiceLocator::ResetForNewProcess(); }
+  RuntimeFixture() { ResetProcessState(); }
   void TearDown() override {
     PlatformFixture::TearDown();
-    ServiceLocator::ResetForNewProcess();
+    ResetProcessState();
   }
 
-  // As the platform's restart, with an empty registry in the new process.
+  // As the platform's restart, with the new process's state as the program starts.
   void RestartProcess() override {
     platform::SaveStore::Flush();
     runtime.reset();
-    ServiceLocator::ResetForNewProcess();
+    ResetProcessState();
     runtime = std::make_unique<platform::Runtime>();
   }
 };

@@ -206,10 +206,8 @@ int main(int argc, char** argv) {
   text << in.rdbuf();
   try {
     const auto database = platform::JsonFieldReader::Parse(text.str());
-    for (const char* list :
-         {"chrismastData", "fartingData", "airHornData", "horrorData", "memeData", "taserData", "animalData",
-          "gunData", "sirenData", "carHornData", "hairCutData", "doorBellData", "notificationData",
-          "explosionData", "breakingData", "asmrData"}) {
+    // Every field of the catalogue is a list of sounds, so the file alone says which lists there are.
+    for (const std::string& list : database.Names()) {
       for (const auto& sound : database.Objects(list)) {
         std::string type, clip;
         int id = 0;

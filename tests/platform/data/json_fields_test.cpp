@@ -92,4 +92,11 @@ TEST(JsonFieldsTest, TextThatIsNotUtf8IsWrittenWithReplacementCharactersRatherTh
   EXPECT_EQ(out.ToJson(), R"({"name":"ok\ufffd\ufffd"})");
 }
 
+TEST(JsonFieldsTest, NamesAreTheFieldsOfOneObjectInTheOrderOfTheText) {
+  const auto in = JsonFieldReader::Parse(R"({"zeta":1,"alpha":{"inner":2,"first":3},"mid":[]})");
+  EXPECT_EQ(in.Names(), (std::vector<std::string>{"zeta", "alpha", "mid"}));
+  EXPECT_EQ(in.Object("alpha")->Names(), (std::vector<std::string>{"inner", "first"}));
+  EXPECT_TRUE(JsonFieldReader::Parse("{}").Names().empty());
+}
+
 }  // namespace

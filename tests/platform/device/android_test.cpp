@@ -79,15 +79,15 @@ TEST_F(AndroidTest, ResultsComeFromTheScriptAndFailuresYieldTheEmptyValue) {
   EXPECT_EQ(bridge.CallReturning<std::int32_t>("GetRemoteConfigIntValue", {std::string("other")}), 7);
 
   Side().Answer("GetAdsId", std::int32_t{3});  // a text method answered with a number
-  Side().Fail("IsOnline", "device offline");
+  Side().Fail("IsOnline", std::string("device\0offline", 14));
   EXPECT_EQ(bridge.CallReturning<std::optional<std::string>>("GetAdsId"), std::nullopt);
   EXPECT_FALSE(bridge.CallReturning<bool>("IsOnline"));
   bridge.Call("IsOnline");
   EXPECT_EQ(log.Tagged(),
             (std::vector<std::string>{
                 "error Android call com.example.Bridge.GetAdsId failed: the scripted answer is not a text",
-                "error Android call com.example.Bridge.IsOnline failed: device offline",
-                "error Android call com.example.Bridge.IsOnline failed: device offline"}));
+                std::string("error Android call com.example.Bridge.IsOnline failed: device\0offline", 69),
+                std::string("error Android call com.example.Bridge.IsOnline failed: device\0offline", 69)}));
   EXPECT_EQ(Side().Calls().size(), 11u) << "failed calls are recorded too";
 
   Side().ClearScript("IsOnline");
