@@ -367,6 +367,25 @@ TEST_F(ViewRegistryTest, BackWhileAPopupIsHidingClosesTheNextOneAndNoViewNavigat
   EXPECT_EQ(StateOf(kModes), VisibilityState::Showing) << "once every popup has hidden, the view navigates";
 }
 
+TEST_F(ViewRegistryTest, BackInTheFrameOfTheLossClosesTheLostInternetPopupOnceItHasShown) {
+  ShowFully(kModes);
+  ClearRecords();
+  Publish(false);
+  Ref<PopupContainer> popup = LostPopup();
+  ASSERT_TRUE(platform::BackKey::Press());
+  EXPECT_EQ(log.Texts(), (Texts{"Has popupppppppp", "Has popupppppppp"})) << "the registry, then the view";
+  EXPECT_TRUE(PopupStackRegistry::GetStack("None").IsStackEmpty()) << "the entry left with the press";
+  Frames(4 + kViewFrames);
+  EXPECT_FALSE(popup) << "shown, then hidden and destroyed";
+  EXPECT_EQ(events_, (Texts{"show LostInternetPopup", "visible LostInternetPopup", "hide LostInternetPopup",
+                            "hidden LostInternetPopup"}));
+  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());
+  log.Clear();
+  PressBack();
+  EXPECT_EQ(log.Texts(), (Texts{"On Back!", "SelectModeView ===== On Back View", "Nothing to back"}))
+      << "the back key reaches the view again";
+}
+
 TEST_F(ViewRegistryTest, BackBeforeAPushedPopupHasBegunToShowLeavesItOnItsStack) {
   Publish(false);
   Ref<PopupContainer> popup = LostPopup();
