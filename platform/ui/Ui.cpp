@@ -219,6 +219,8 @@ bool UiSystem::HasDeferred(const ViewContainer& container, ViewContainer::Reques
 
 bool ViewContainer::IsShowPending() const { return UiSystem::Get().HasDeferred(*this, Request::Show); }
 
+bool ViewContainer::IsHidePending() const { return UiSystem::Get().HasDeferred(*this, Request::Hide); }
+
 void UiSystem::Notify(UiEventKind kind, const ViewContainer& container) const {
   if (observer_) observer_(kind, container);
 }

@@ -68,6 +68,8 @@ class ViewContainer : public Component {
   // A show asked for and deferred (the deferral rule) that has not begun yet; the state still reads
   // as it was until then.
   bool IsShowPending() const;
+  // Likewise a hide asked for and deferred that has not begun yet.
+  bool IsHidePending() const;
   // The visibility changed in this frame, so a show or hide asked now is deferred.
   bool ChangedThisFrame() const;
 
