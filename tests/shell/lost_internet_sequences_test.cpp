@@ -67,8 +67,8 @@ class LostInternetSequencesTest : public testing_support::RootFixture {
 
 TEST_F(LostInternetSequencesTest, EveryShortSequenceLeavesThePopupClosable) {
   enum Event { Loss, Return, Back };
-  constexpr int kSteps = 3;         // after the first loss
-  constexpr int kLongestGap = 3;    // frames between two events
+  constexpr int kSteps = 3;       // after the first loss
+  constexpr int kLongestGap = 3;  // frames between two events
   constexpr int kChoices = (kLongestGap + 1) * 3;
   int sequences = 1;
   for (int i = 0; i < kSteps; ++i) sequences *= kChoices;

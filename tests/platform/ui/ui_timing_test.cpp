@@ -243,7 +243,7 @@ TEST_F(UiTimingTest, AHideInTheFrameOfADeferredShowFollowsTheShow) {
   enum class Op { Show, Hide };
   struct Case {
     const char* name;
-    bool fetchedPopup;  // else a view that starts hidden
+    bool fetchedPopup;                      // else a view that starts hidden
     std::vector<std::pair<int, Op>> calls;  // (frame, request), from frame 1
     Journal expected;
     bool endsHidden;
@@ -302,7 +302,8 @@ TEST_F(UiTimingTest, AHideInTheFrameOfADeferredShowFollowsTheShow) {
     for (const auto& step : popupSteps)
       if (step.starts_with("disabled")) journal.push_back(step);
     EXPECT_EQ(journal, c.expected);
-    EXPECT_EQ(!container || container->IsHidden(), c.endsHidden) << "a fetched popup destroys itself once hidden";
+    EXPECT_EQ(!container || container->IsHidden(), c.endsHidden)
+        << "a fetched popup destroys itself once hidden";
   }
 }
 
