@@ -92,6 +92,7 @@ class UiTimingTest : public testing_support::PlatformFixture {
   }
 
   Journal journal;
+  Journal popupSteps;  // a popup probe's steps, apart from its events
 };
 
 TEST_F(UiTimingTest, FreshPopupSetsUpShowsAndSortsOnItsFrames) {
@@ -277,10 +278,10 @@ TEST_F(UiTimingTest, AHideInTheFrameOfADeferredShowFollowsTheShow) {
     runtime.reset();
     runtime = std::make_unique<platform::Runtime>();
     journal.clear();
-    Journal popupSteps;
+    popupSteps.clear();
     Ref<ViewContainer> container;
     if (c.fetchedPopup) {
-      PopupDatabase::Register("Probe", [this, &popupSteps](SceneObject& root) {
+      PopupDatabase::Register("Probe", [this](SceneObject& root) {
         root.AddComponent<PopupContainer>();
         root.AddComponent<SetUpListener>(&journal);
         root.AddComponent<StepProbe>(&popupSteps);
