@@ -46,7 +46,7 @@ int BackgroundDataController::CurrentBackground() const {
 }
 
 void BackgroundDataController::CurrentBackground(int value) {
-  if (!_localData) return;
+  if (!RecordLoadedFor("CurrentBackground", "write", value)) return;
   _localData->SelectedBackgroundId = value;
   SaveData();
 }
@@ -100,7 +100,8 @@ void BackgroundDataController::ProcessAfterLoadLocalData() {
 }
 
 void BackgroundDataController::UnlockBg(const UnlockBackground& event) {
-  if (!_localData || _bgIdUnlocked.contains(event.bgId)) return;
+  if (!RecordLoadedFor("UnlockBg", "unlock", event.bgId)) return;
+  if (_bgIdUnlocked.contains(event.bgId)) return;
   _bgIdUnlocked.insert(event.bgId);
   _localData->backgroundIdUnlocked.push_back(event.bgId);
   SaveData();
@@ -108,10 +109,21 @@ void BackgroundDataController::UnlockBg(const UnlockBackground& event) {
 }
 
 void BackgroundDataController::OnSelectBackground(const SelectBackground& event) {
-  if (!_localData || event.BackgroundId == _localData->SelectedBackgroundId) return;
+  if (!RecordLoadedFor("OnSelectBackground", "selection", event.BackgroundId)) return;
+  if (event.BackgroundId == _localData->SelectedBackgroundId) return;
   _localData->SelectedBackgroundId = event.BackgroundId;
   SaveData();
   platform::EventBroker::Default().Publish(RefreshBackground{});
+}
+
+bool BackgroundDataController::RecordLoadedFor(std::string_view operation, std::string_view change,
+                                               int backgroundId) const {
+  if (_localData) return true;
+  // A dropped unlock is a rewarded video watched for nothing: it must leave a trace.
+  DLog::LogError("BackgroundDataController." + std::string(operation) + ": the record \"" +
+                 GameConstants::BACKGROUND_FILE_PATH + "\" is not loaded yet; the " + std::string(change) +
+                 " of background " + std::to_string(backgroundId) + " is dropped");
+  return false;
 }
 
 void BackgroundDataController::SaveData() {

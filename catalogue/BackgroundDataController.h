@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/BackgroundDatabase.h"
@@ -18,7 +19,8 @@
 // - Until the catalogue arrives, and when it is missing (logged as an error naming the path), the store
 //   answers from an empty catalogue; a missing catalogue still lets the record load and merge.
 // - Before the record is loaded, CurrentBackground reads 0, and writes, unlocks and selections are
-//   ignored: saving then would replace the stored record with one that has lost its unlocks.
+//   dropped, each with an error line naming the operation and what was dropped: saving then would
+//   replace the stored record with one that has lost its unlocks.
 class BackgroundDataController : public IDataLoader {
  public:
   BackgroundDataController() = default;
@@ -42,6 +44,9 @@ class BackgroundDataController : public IDataLoader {
   void OnCatalogueArrived(std::shared_ptr<BackgroundDatabase> database);
   void LoadLocalData();
   void ProcessAfterLoadLocalData();
+  // False, with the error line naming the operation and the change it drops, when the record is
+  // not loaded.
+  bool RecordLoadedFor(std::string_view operation, std::string_view change, int backgroundId) const;
 
   std::shared_ptr<BgLocalData> _localData;
   std::shared_ptr<BackgroundDatabase> _backgroundDatabase = std::make_shared<BackgroundDatabase>();

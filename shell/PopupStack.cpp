@@ -18,9 +18,10 @@ void PopupStack::HidePopupOnTop(bool isBackPressed) {
     return;
   }
   if (isBackPressed && !top->hideOnBack) return;
-  // Until its deferred show begins a pushed popup reads as hidden and ignores a hide: taken off now,
-  // it would still show, off every stack and counted for good. It stays until it can be closed.
-  if (top->IsHidden()) return;
+  // Until its deferred show begins a pushed popup reads as hidden. In the push frame a hide is
+  // deferred behind the show; in the next frame it does nothing, and the popup, taken off now, would
+  // still show, off every stack and counted for good. Then it stays until it can be closed.
+  if (top->IsHidden() && !top->ChangedThisFrame()) return;
   _popups.pop_back();
   top->Hide();
 }

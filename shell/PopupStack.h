@@ -14,7 +14,7 @@ class PopupStack {
                  int baseSortingOrder);
   bool IsStackEmpty() const { return _popups.empty(); }
   // With isBackPressed, a top popup whose hide-on-back setting is off stops the call: nothing below
-  // it is considered. So does a top popup whose show has not begun yet.
+  // it is considered. So does a top popup whose show has not begun yet, after its push frame.
   void HidePopupOnTop(bool isBackPressed);
   // Hides the popup only if it is on the stack (searched from the top down).
   void HidePopup(const platform::Ref<platform::PopupContainer>& popup);

@@ -66,9 +66,12 @@ void SimpleViewController::ActionOnNetworkStateChange(const TavroSdk::Models::Ne
       auto fetched = platform::PopupDatabase::Fetch(GameConstants::POPUP_LOST_INTERNET_NAME);
       _networkLostPopup = fetched;
       if (fetched) PushLostInternetPopup(*fetched);
-    } else if (kept->IsHidden() && !kept->IsShowPending()) {
-      // Pushed already, its deferred show not begun: a second push would count it twice and block
-      // the back key for good.
+    } else if (kept->IsHidden() && !kept->IsHidePending()) {
+      // Pushed again before its deferred show begins, it is counted and stacked once per push, and
+      // its one hide takes every entry and count off. But once a back press in the push frame has
+      // queued a hide behind that show, a push would queue its own show behind the hide: coming due
+      // while the popup hides, that show would finish the hide (taking the popup off its stack and
+      // out of the count) and show it again, for good. The press closes it, as the user asked.
       PushLostInternetPopup(*kept);
     }
     return;

@@ -109,8 +109,12 @@ std::string Localization::Translate(std::string_view term) const {
 
 void Localization::Track(LocalizedText& text) { texts_.emplace_back(&text); }
 
+void Localization::Untrack(const LocalizedText& text) {
+  // The handle still reads live inside the destroy hook, so the entry is found by identity.
+  std::erase_if(texts_, [&text](const Ref<LocalizedText>& t) { return t.Get() == &text; });
+}
+
 void Localization::RefreshTexts() {
-  std::erase_if(texts_, [](const Ref<LocalizedText>& t) { return t == nullptr; });
   const auto snapshot = texts_;
   for (const auto& text : snapshot)
     if (text) text->Refresh();
@@ -126,6 +130,11 @@ void LocalizedText::OnCreated() {
 void LocalizedText::OnEnabled() {
   Component::OnEnabled();
   Refresh();
+}
+
+void LocalizedText::OnDestroyed() {
+  Component::OnDestroyed();
+  Localization::Get().Untrack(*this);
 }
 
 void LocalizedText::SetTerm(std::string term) {

@@ -2,6 +2,7 @@
 // follow language switches, the language-setting component, and translation of a term.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,7 +22,9 @@ class LocalizedText;
 //   loaded, else the first language loaded, else empty. The choice is not kept across runs.
 // - Translate takes the current language at the moment of the call; a term missing from the current
 //   table (or with no table at all) shows as the term itself.
-// - Every live localised text is rewritten when the current language or its table changes.
+// - Every live localised text is rewritten when the current language or its table changes. A text is
+//   known to the facility from its creation until its destruction, and no longer: an app that makes a
+//   popup per use would otherwise hold an entry for every popup it ever showed.
 class Localization {
  public:
   static constexpr std::string_view kDefaultLanguage = "English";
@@ -45,16 +48,20 @@ class Localization {
   std::string Translate(std::string_view term) const;
   std::optional<std::string> TryTranslate(std::string_view term) const;
 
+  // The localised texts it follows: those created and not yet destroyed.
+  std::size_t TrackedTextCount() const { return texts_.size(); }
+
  private:
   friend class LocalizedText;
   using Table = std::map<std::string, std::string, std::less<>>;
   const Table* CurrentTable() const;
   void RefreshTexts();
   void Track(LocalizedText& text);
+  void Untrack(const LocalizedText& text);
 
   std::vector<std::pair<std::string, Table>> tables_;  // load order
   std::optional<std::string> chosen_;
-  std::vector<Ref<LocalizedText>> texts_;
+  std::vector<Ref<LocalizedText>> texts_;  // creation order
 };
 
 // Shows the translation of its term in the text on its object, and follows language switches.
@@ -71,6 +78,7 @@ class LocalizedText : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDestroyed() override;
 
  private:
   std::string term_;

@@ -71,12 +71,18 @@ void ViewContainer::ShowRequest(bool fresh) {
 void ViewContainer::Hide() { HideRequest(); }
 
 void ViewContainer::HideRequest() {
-  if (!IsAlive() || IsHidden() || IsHiding() || !Object().ActiveInHierarchy()) return;
-  OnHideRequested();
+  if (!IsAlive() || !Object().ActiveInHierarchy()) return;
+  // Hidden or hiding, there is nothing to hide unless a deferred show is still to come.
+  const bool nothingShown = IsHidden() || IsHiding();
+  if (nothingShown && !IsShowPending()) return;
   if (ChangedThisFrame()) {
+    // Queued behind the show, so the container ends hidden with both pairs of events run.
+    OnHideRequested();
     UiSystem::Get().Defer(*this, Request::Hide, Rt().Frame() + kDeferFrames);
     return;
   }
+  if (nothingShown) return;
+  OnHideRequested();
   BeginHide();
 }
 
@@ -209,6 +215,8 @@ bool UiSystem::HasDeferred(const ViewContainer& container, ViewContainer::Reques
 }
 
 bool ViewContainer::IsShowPending() const { return UiSystem::Get().HasDeferred(*this, Request::Show); }
+
+bool ViewContainer::IsHidePending() const { return UiSystem::Get().HasDeferred(*this, Request::Hide); }
 
 void UiSystem::Notify(UiEventKind kind, const ViewContainer& container) const {
   if (observer_) observer_(kind, container);

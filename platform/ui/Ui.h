@@ -37,12 +37,17 @@ class Canvas : public Component {
 //   frame at which showSeconds have passed.
 // - Hide from showing or visible runs hide-begins inside the call; hide-finished follows as for
 //   show, and then the object is deactivated, so its components' disable step runs at every hide.
-//   A hide of a hidden or hiding container, or of one whose object is inactive, does nothing.
+//   A hide of a hidden or hiding container, or of one whose object is inactive, does nothing; but
+//   while a deferred show waits, a hide asked in the frame of the last change is deferred behind it
+//   (the show runs, then the hide), so the container ends hidden. Asked in a later frame, before the
+//   show begins, the hide still finds a hidden container and does nothing.
 // - InstantHide runs hide-begins (unless already hiding) and hide-finished inside the call, then
 //   deactivates the object. It is never deferred; on a hidden or inactive container it does nothing.
 // - Deferral: a show or hide asked in the frame of the container's last visibility change (a show
-//   or hide beginning, an instant or silent hide) is carried out two frames later, in the UI phase.
-//   Reaching visible or hidden at the end of an animation is not a change.
+//   or hide beginning, an instant or silent hide) is carried out two frames later, in the UI phase,
+//   in the order asked; one that comes due in a frame that changed the visibility already (the
+//   deferred show before it, say) is deferred again. Reaching visible or hidden at the end of an
+//   animation is not a change.
 // - An animation that another request interrupts ends first: show-finished runs before hide-begins,
 //   and hide-finished before show-begins (the object then stays active), so every begin event is
 //   paired with its finished event.
@@ -63,6 +68,10 @@ class ViewContainer : public Component {
   // A show asked for and deferred (the deferral rule) that has not begun yet; the state still reads
   // as it was until then.
   bool IsShowPending() const;
+  // Likewise a hide asked for and deferred that has not begun yet.
+  bool IsHidePending() const;
+  // The visibility changed in this frame, so a show or hide asked now is deferred.
+  bool ChangedThisFrame() const;
 
   UiEvent onShowBegin, onShowEnd, onHideBegin, onHideEnd;
 
@@ -94,7 +103,6 @@ class ViewContainer : public Component {
   void FinishHide(bool showFollows);
   void StartAnimation(double seconds);
   bool AnimationDue() const;
-  bool ChangedThisFrame() const;
 
   VisibilityState state_ = VisibilityState::Visible;
   std::optional<std::int64_t> lastChangeFrame_;

@@ -1,32 +1,9 @@
-// A steady frame loop of waiting sequences must not touch the heap. This program replaces the global
-// allocation functions to count calls, so it is a test suite of its own.
+// A steady frame loop of waiting sequences must not touch the heap.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountingAllocator.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SequenceScheduler.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// These are the replacement allocation functions themselves, so pairing them with malloc and free
-// is the point, not a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,10 +26,10 @@ TEST(SteadyFrameAllocationTest, WaitingAndPulsingSequencesAllocateNothingPerFram
   scheduler.Run(Pulse(&steps), platform::Segment::SlowUpdate);
   runtime.StepFrames(30);  // queues reach their working size
 
-  const long before = g_allocations.load();
+  const long before = alloc_counting::Allocations();
   const int stepsBefore = steps;
   runtime.StepFrames(300);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(alloc_counting::Allocations() - before, 0);
   EXPECT_GT(steps - stepsBefore, 1000) << "the pulsing sequences really ran";
 }
 

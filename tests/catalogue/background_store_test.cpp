@@ -97,9 +97,9 @@ TEST_F(BackgroundStoreTest, TheRegisteredStoreIsInertUntilStarted) {
   EXPECT_EQ(broker.SubscriberCount<SelectBackground>(), 0u);
   Publish(SelectBackground{2});
   Publish(UnlockBackground{2});
-  Store().CurrentBackground(3);
+  EXPECT_TRUE(log.Tagged().empty()) << "no handler is subscribed yet";
   Frames(3);
-  EXPECT_TRUE(saves.empty()) << "nothing may overwrite a record that was never read";
+  EXPECT_TRUE(saves.empty());
   EXPECT_TRUE(loadedAtFrame.empty());
   EXPECT_EQ(refreshes, 0);
   EXPECT_EQ(Store().CurrentBackground(), 0);
@@ -107,6 +107,36 @@ TEST_F(BackgroundStoreTest, TheRegisteredStoreIsInertUntilStarted) {
   EXPECT_EQ(Store().GetBackgroundConfig(1), nullptr);
   EXPECT_FALSE(Store().IsBackgroundUnlocked(1));
   EXPECT_NO_THROW(Store().Destroy());
+}
+
+// Saving before the record is read would replace it with one that has lost its unlocks, so each change
+// is dropped, and says so.
+TEST_F(BackgroundStoreTest, ChangesBeforeTheRecordLoadsAreDroppedEachWithAnErrorNamingIt) {
+  disk->PutRaw("bg.data", R"({"backgroundIdUnlocked":[],"SelectedBackgroundId":1})");
+  Store().CurrentBackground(3);
+  Store().UnlockBg(UnlockBackground{3});
+  Store().OnSelectBackground(SelectBackground{3});
+  EXPECT_EQ(log.Tagged(),
+            (std::vector<std::string>{
+                "error BackgroundDataController.CurrentBackground: the record \"bg.data\" is not loaded "
+                "yet; the write of background 3 is dropped",
+                "error BackgroundDataController.UnlockBg: the record \"bg.data\" is not loaded yet; the "
+                "unlock of background 3 is dropped",
+                "error BackgroundDataController.OnSelectBackground: the record \"bg.data\" is not loaded "
+                "yet; the selection of background 3 is dropped"}));
+  Frames(2);
+  EXPECT_TRUE(saves.empty()) << "nothing may overwrite a record that was never read";
+  EXPECT_TRUE(unlocked.empty());
+  EXPECT_EQ(refreshes, 0);
+
+  StartAndLoad();
+  EXPECT_EQ(Store().CurrentBackground(), 1);
+  EXPECT_FALSE(Store().IsBackgroundUnlocked(3));
+  Store().UnlockBg(UnlockBackground{3});
+  EXPECT_EQ(SavesAfterFrame(), R"({"backgroundIdUnlocked":[3],"SelectedBackgroundId":1};)");
+  Store().OnSelectBackground(SelectBackground{3});
+  EXPECT_EQ(SavesAfterFrame(), R"({"backgroundIdUnlocked":[3],"SelectedBackgroundId":3};)");
+  EXPECT_TRUE(log.Tagged().empty()) << "once loaded, nothing is dropped";
 }
 
 TEST_F(BackgroundStoreTest, FirstLaunchLoadsInTheStartCallSubscribesAndEndsOneFrameLater) {

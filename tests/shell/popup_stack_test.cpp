@@ -147,6 +147,44 @@ TEST_F(PopupStackTest, HidingAPopupThatIsNotOnTheStackChangesNothing) {
   EXPECT_TRUE(Stack().empty());
 }
 
+// A pushed popup reads as hidden until its deferred show begins, two frames after the push. A back
+// press in the push frame asks a hide that the framework defers behind the show: the entry leaves at
+// once, and the popup shows, hides and stops counting. In the next frame a hide would find it hidden
+// and do nothing, so the press leaves it on its stack, where a later press closes it.
+TEST_F(PopupStackTest, BackPressesBeforeAPushedPopupHasBegunToShow) {
+  struct Case {
+    int pressAfter;  // frames after the push
+    std::size_t entriesAfterPress;
+    std::vector<std::string> events;  // frames counted from the push
+  };
+  const std::vector<Case> cases = {
+      {0, 0, {"show 2", "visible 3", "hide 4", "hidden 7"}},
+      {1, 1, {"show 2", "visible 3", "hide 5", "hidden 8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("press " + std::to_string(c.pressAfter) + " frames after the push");
+    std::vector<std::string> events;
+    const std::int64_t pushFrame = Rt().Frame();
+    platform::UiSystem::Get().SetObserver([&](platform::UiEventKind kind, const platform::ViewContainer&) {
+      events.push_back(std::string(platform::Name(kind)) + " " + std::to_string(Rt().Frame() - pushFrame));
+    });
+    Ref<PopupContainer> popup = Push();
+    Frames(c.pressAfter);
+    PopupStackRegistry::OnBackPressed();
+    EXPECT_EQ(Stack().size(), c.entriesAfterPress);
+    Frames(5 - c.pressAfter);
+    if (popup && popup->IsVisible()) PopupStackRegistry::OnBackPressed();
+    Frames(1);
+    EXPECT_TRUE(PopupStackRegistry::HasPopupBeingShown()) << "counted until its hide has finished";
+    Frames(2);
+    EXPECT_EQ(events, c.events);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());
+    EXPECT_TRUE(Stack().empty());
+    platform::UiSystem::Get().SetObserver(nullptr);
+  }
+}
+
 TEST_F(PopupStackTest, NoPopupIsLoggedAndNeitherPushedNorCounted) {
   PopupStackRegistry::AddPopupToStack(PopupDatabase::Fetch("NoSuchPopup"), KeepCurrent(), kBase, "None");
   EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());

@@ -280,26 +280,62 @@ TEST_F(ViewRegistryTest, OfflineViewsReportItAndTheLostInternetPopupIsPushedOnce
       << "the category list sends no view event offline";
 }
 
-TEST_F(ViewRegistryTest, LossesBeforeTheDeferredShowBeginsPushNothingMore) {
+TEST_F(ViewRegistryTest, LossesBeforeTheDeferredShowBeginsPushTheKeptPopupAgain) {
   Publish(false);
   Ref<PopupContainer> popup = LostPopup();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->State(), VisibilityState::Hidden) << "the fetched popup waits for its deferred show";
   Publish(false);
+  EXPECT_EQ(PopupStackRegistry::GetStack("None").Count(), 2u);
   Frames(1);
   ASSERT_EQ(popup->State(), VisibilityState::Hidden);
   Publish(false);
-  Frames(1);
-  EXPECT_EQ(popup->State(), VisibilityState::Showing);
-  EXPECT_EQ(PopupStackRegistry::GetStack("None").Count(), 1u);
+  EXPECT_EQ(popup->State(), VisibilityState::Showing) << "a frame after the fetch, a show begins at once";
+  EXPECT_EQ(PopupStackRegistry::GetStack("None").Count(), 3u);
+  EXPECT_EQ(popup->_customSortingOrder, 3379) << "ordered by its last push";
   EXPECT_EQ(PopupsNamed(GameConstants::POPUP_LOST_INTERNET_NAME).size(), 1u);
 
   Frames(kViewFrames);
+  ASSERT_EQ(popup->State(), VisibilityState::Visible);
   Publish(true);
+  EXPECT_TRUE(PopupStackRegistry::GetStack("None").IsStackEmpty()) << "its hide takes every entry off";
   Frames(kViewFrames);
   EXPECT_FALSE(popup) << "hidden and destroyed";
-  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown())
-      << "a double count would block the back key for good";
+  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown()) << "each push's listener took its count off";
+  EXPECT_EQ(events_, (Texts{"show LostInternetPopup", "visible LostInternetPopup", "hide LostInternetPopup",
+                            "hidden LostInternetPopup"}));
+}
+
+// A back press in the push frame queues a hide behind the deferred show. A loss pushing the popup
+// again then would queue its show behind that hide: a loss in the next frame begins the show early,
+// the hide follows, and the queued show, coming due mid-hide, would end the hide (off the stack, out
+// of the count) and show the popup for good, closed by neither the back key nor the network's return.
+TEST_F(ViewRegistryTest, LossesWhileABackPressedPopupWaitsToHidePushNothing) {
+  ShowFully(kModes);
+  ClearRecords();
+  Publish(false);
+  Ref<PopupContainer> popup = LostPopup();
+  ASSERT_TRUE(platform::BackKey::Press());
+  Publish(false);
+  Frames(1);
+  Publish(false);
+  Frames(3 + 2 * kViewFrames);
+  Publish(true);
+  Frames(kViewFrames);
+  EXPECT_FALSE(popup) << "shown, then hidden and destroyed, as the press asked";
+  EXPECT_EQ(events_, (Texts{"show LostInternetPopup", "visible LostInternetPopup", "hide LostInternetPopup",
+                            "hidden LostInternetPopup"}));
+  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());
+  EXPECT_TRUE(PopupStackRegistry::GetStack("None").IsStackEmpty());
+
+  Publish(false);  // the next loss shows a fresh popup that closes as usual
+  Ref<PopupContainer> fresh = LostPopup();
+  Frames(2 + kViewFrames);
+  ASSERT_EQ(fresh->State(), VisibilityState::Visible);
+  PressBack();
+  Frames(kViewFrames);
+  EXPECT_FALSE(fresh);
+  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());
 }
 
 TEST_F(ViewRegistryTest, NetworkReturnClosesThePopupOnlyOnceItIsFullyShown) {
@@ -366,6 +402,25 @@ TEST_F(ViewRegistryTest, BackWhileAPopupIsHidingClosesTheNextOneAndNoViewNavigat
   ASSERT_TRUE(platform::BackKey::Press());
   EXPECT_EQ(log.Texts(), (Texts{"On Back!", "SelectGunView ===== On Back View"}));
   EXPECT_EQ(StateOf(kModes), VisibilityState::Showing) << "once every popup has hidden, the view navigates";
+}
+
+TEST_F(ViewRegistryTest, BackInTheFrameOfTheLossClosesTheLostInternetPopupOnceItHasShown) {
+  ShowFully(kModes);
+  ClearRecords();
+  Publish(false);
+  Ref<PopupContainer> popup = LostPopup();
+  ASSERT_TRUE(platform::BackKey::Press());
+  EXPECT_EQ(log.Texts(), (Texts{"Has popupppppppp", "Has popupppppppp"})) << "the registry, then the view";
+  EXPECT_TRUE(PopupStackRegistry::GetStack("None").IsStackEmpty()) << "the entry left with the press";
+  Frames(4 + kViewFrames);
+  EXPECT_FALSE(popup) << "shown, then hidden and destroyed";
+  EXPECT_EQ(events_, (Texts{"show LostInternetPopup", "visible LostInternetPopup", "hide LostInternetPopup",
+                            "hidden LostInternetPopup"}));
+  EXPECT_FALSE(PopupStackRegistry::HasPopupBeingShown());
+  log.Clear();
+  PressBack();
+  EXPECT_EQ(log.Texts(), (Texts{"On Back!", "SelectModeView ===== On Back View", "Nothing to back"}))
+      << "the back key reaches the view again";
 }
 
 TEST_F(ViewRegistryTest, BackBeforeAPushedPopupHasBegunToShowLeavesItOnItsStack) {

@@ -116,4 +116,30 @@ TEST_F(LocalizationTest, LocalizedTextsFollowTermsAndLanguageSwitches) {
   EXPECT_EQ(title.GetText(), "Please try again") << "a reloaded table rewrites the texts";
 }
 
+// Popups are made per use, each with its own texts: the facility must let go of a text when its object
+// goes, not at the next language switch, or every popup ever shown stays on its list.
+TEST_F(LocalizationTest, ADestroyedTextLeavesTheFacilityAtItsDestruction) {
+  L10n().LoadTable("English", R"({"key_alert": "Alert"})", "English.json");
+  L10n().LoadTable("French", R"({"key_alert": "Alerte"})", "French.json");
+  platform::Text& kept = MakeText("key_alert");
+  const std::size_t before = L10n().TrackedTextCount();
+  for (int i = 0; i < 3; ++i) {
+    platform::Text& shortLived = MakeText("key_alert");
+    EXPECT_EQ(L10n().TrackedTextCount(), before + 1);
+    Rt().GetScene().Destroy(shortLived.Object());
+    EXPECT_EQ(L10n().TrackedTextCount(), before + 1) << "destruction waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(L10n().TrackedTextCount(), before);
+  }
+  // A text whose parent goes is destroyed with it.
+  auto& parent = Rt().GetScene().CreateObject("Popup");
+  MakeText("key_alert").Object().SetParent(&parent);
+  Rt().GetScene().Destroy(parent);
+  Frames(1);
+  EXPECT_EQ(L10n().TrackedTextCount(), before);
+
+  L10n().SetCurrentLanguage("French");
+  EXPECT_EQ(kept.GetText(), "Alerte") << "the live text still follows the language";
+}
+
 }  // namespace

@@ -92,6 +92,7 @@ class UiTimingTest : public testing_support::PlatformFixture {
   }
 
   Journal journal;
+  Journal popupSteps;  // a popup probe's steps, apart from its events
 };
 
 TEST_F(UiTimingTest, FreshPopupSetsUpShowsAndSortsOnItsFrames) {
@@ -232,6 +233,78 @@ TEST_F(UiTimingTest, RequestsInTheFrameOfAChangeAreDeferredTwoFrames) {
     run(c.second);
     Frames(4);
     EXPECT_EQ(journal, c.expected);
+  }
+}
+
+// A hide asked while a deferred show waits must not be lost to it: asked in the frame of the change
+// it is deferred too and follows the show, so the container ends hidden and each begin event has its
+// end. Asked in a later frame, before the show begins, it finds a hidden container and does nothing;
+// and with no show to wait for, a second hide in the frame of a hide stays a request that does nothing.
+TEST_F(UiTimingTest, AHideInTheFrameOfADeferredShowFollowsTheShow) {
+  enum class Op { Show, Hide };
+  struct Case {
+    const char* name;
+    bool fetchedPopup;                      // else a view that starts hidden
+    std::vector<std::pair<int, Op>> calls;  // (frame, request), from frame 1
+    Journal expected;
+    bool endsHidden;
+  };
+  const std::vector<Case> cases = {
+      {"popup: hide in the frame of the fetch and the show",
+       true,
+       {{1, Op::Show}, {1, Op::Hide}},
+       {"show 3", "set-up listener 3", "visible 4", "hide 5", "hidden 6", "disabled 6"},
+       true},
+      {"popup: hide in the frame after them",
+       true,
+       {{1, Op::Show}, {2, Op::Hide}},
+       {"show 3", "set-up listener 3", "visible 4"},
+       false},
+      {"view: hide, show and hide in one frame",
+       false,
+       {{1, Op::Show}, {6, Op::Hide}, {6, Op::Show}, {6, Op::Hide}},
+       {"enabled 1", "show 1", "visible 2", "hide 6", "hidden 7", "disabled 7", "enabled 8", "show 8",
+        "visible 9", "hide 10", "hidden 11", "disabled 11"},
+       true},
+      {"view: a second hide in the frame of a hide, then a show",
+       false,
+       {{1, Op::Show}, {6, Op::Hide}, {6, Op::Hide}, {7, Op::Show}},
+       {"enabled 1", "show 1", "visible 2", "hide 6", "hidden 7", "disabled 7", "enabled 7", "show 7",
+        "visible 8"},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    runtime.reset();
+    runtime = std::make_unique<platform::Runtime>();
+    journal.clear();
+    popupSteps.clear();
+    Ref<ViewContainer> container;
+    if (c.fetchedPopup) {
+      PopupDatabase::Register("Probe", [this](SceneObject& root) {
+        root.AddComponent<PopupContainer>();
+        root.AddComponent<SetUpListener>(&journal);
+        root.AddComponent<StepProbe>(&popupSteps);
+      });
+      Frames(1);
+      container = PopupDatabase::Fetch("Probe");
+      RecordEvents(*container, journal);
+    } else {
+      container = &MakeView(true);
+      Frames(1);
+      journal.clear();
+    }
+    for (const auto& [frame, op] : c.calls) {
+      Frames(frame - static_cast<int>(Rt().Frame()));
+      if (op == Op::Show) container->Show();
+      if (op == Op::Hide) container->Hide();
+    }
+    Frames(14 - static_cast<int>(Rt().Frame()));
+    for (const auto& step : popupSteps)
+      if (step.starts_with("disabled")) journal.push_back(step);
+    EXPECT_EQ(journal, c.expected);
+    EXPECT_EQ(!container || container->IsHidden(), c.endsHidden)
+        << "a fetched popup destroys itself once hidden";
   }
 }
 
