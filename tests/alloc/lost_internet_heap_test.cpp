@@ -11,7 +11,7 @@
 #include "bridge/TavroConstants.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Android.h"
 #include "platform/ui/Localization.h"
@@ -29,8 +29,7 @@ constexpr int kHideFrames = 6 + 1;
 class LostInternetHeapTest : public ::testing::Test {
  protected:
   LostInternetHeapTest() {
-    ServiceLocator::ResetForNewProcess();
-    PopupStackRegistry::ResetForNewProcess();
+    ResetProcessState();
     runtime_ = std::make_unique<platform::Runtime>();
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
     player::UseDataFolders(data_.Path(), {});
@@ -39,8 +38,7 @@ class LostInternetHeapTest : public ::testing::Test {
   ~LostInternetHeapTest() override {
     runtime_.reset();
     GameSingleton::SetBridgeFactory(nullptr);
-    ServiceLocator::ResetForNewProcess();
-    PopupStackRegistry::ResetForNewProcess();
+    ResetProcessState();
   }
 
   static void Deliver(const char* method) {

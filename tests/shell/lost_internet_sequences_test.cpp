@@ -11,6 +11,7 @@
 #include "RootFixture.h"
 #include "bridge/SdkMessages.h"
 #include "foundation/GameConstants.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/events/MessageHub.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
