@@ -25,15 +25,25 @@ SaveStore& SaveStore::Current() { return Runtime::Current().Facility<SaveStore>(
 
 bool SaveStore::ExistsImpl(std::string_view identifier) const { return backend_->Exists(identifier); }
 
-std::optional<std::string> SaveStore::ReadImpl(std::string_view identifier) const {
+std::optional<std::string> SaveStore::ReadImpl(std::string_view identifier) {
   std::optional<std::string> text;
   try {
     text = backend_->Read(identifier);
   } catch (const std::exception& e) {
-    throw SaveStoreError("cannot read \"" + std::string(identifier) + "\": " + e.what());
+    Refuse(identifier, e.what());
   }
   if (!text || IsStoredNone(*text)) return std::nullopt;
   return text;
+}
+
+void SaveStore::Refuse(std::string_view identifier, std::string_view reason) {
+  std::string detail = "cannot read \"" + std::string(identifier) + "\": " + std::string(reason);
+  try {
+    if (const auto bad = backend_->MoveAside(identifier)) detail += "; moved aside as \"" + *bad + "\"";
+  } catch (const std::exception& e) {
+    detail += "; cannot move it aside: " + std::string(e.what());
+  }
+  throw SaveStoreError(detail);
 }
 
 void SaveStore::Enqueue(std::string identifier, std::string content) {

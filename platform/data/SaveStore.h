@@ -38,8 +38,10 @@ concept SavedRecord = std::default_initializable<R> &&
 // - SaveAsync encodes the record at the call and returns; nothing is visible until the commit.
 // - Commits happen in the save phase of the next frame step (or at Flush), in call order, so of
 //   several saves of one identifier the last one wins.
-// - Stored text "null" or an empty file is a stored none; any other text that is not a readable
-//   record is an error.
+// - Stored text "null" or an empty file is a stored none. Anything else that is not a readable
+//   record (a file that cannot be read, one above kMaxRecordBytes, text that is not the record) is
+//   an error: Load moves the stored file aside as "<identifier>.bad", replacing an older one, and
+//   throws SaveStoreError saying so, so the defaults a caller saves next lose nothing.
 // - A write the backend refuses is logged as an error line and dropped; later saves go on.
 // The store is a facility of the current runtime; its backend (memory by default) may outlive it,
 // which is how a second launch reads what the first one wrote.
@@ -60,7 +62,8 @@ class SaveStore {
   // The stored record, nullptr for a stored none; throws SaveStoreError for anything unreadable.
   template <SavedRecord R>
   static std::shared_ptr<R> Load(std::string_view identifier) {
-    const auto text = Current().ReadImpl(identifier);
+    auto& store = Current();
+    const auto text = store.ReadImpl(identifier);
     if (!text) return nullptr;
     try {
       const auto reader = JsonFieldReader::Parse(*text);
@@ -68,7 +71,7 @@ class SaveStore {
       ReadRecord(reader, *record);
       return record;
     } catch (const JsonFieldError& e) {
-      throw SaveStoreError("cannot read \"" + std::string(identifier) + "\": " + e.what());
+      store.Refuse(identifier, e.what());
     }
   }
 
@@ -94,7 +97,9 @@ class SaveStore {
 
  private:
   bool ExistsImpl(std::string_view identifier) const;
-  std::optional<std::string> ReadImpl(std::string_view identifier) const;
+  std::optional<std::string> ReadImpl(std::string_view identifier);
+  // Moves the unreadable stored record aside and throws the error saying where it went.
+  [[noreturn]] void Refuse(std::string_view identifier, std::string_view reason);
   void Enqueue(std::string identifier, std::string content);
   void Commit();
 
