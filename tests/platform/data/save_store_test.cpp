@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -33,10 +30,47 @@ void ReadRecord(const platform::JsonFieldReader& in, Counter& c) {
   in.Read("history", c.history);
 }
 
+// Written on the writer thread. Records every write it is handed; while closed, a write waits until
+// the gate opens, as on a slow disk.
+class GatedBackend : public platform::MemorySaveBackend {
+ public:
+  GatedBackend() : MemorySaveBackend(true) {}
+  void Write(std::string_view identifier, std::string_view content) override {
+    std::unique_lock lock(mutex_);
+    writes_.push_back(std::string(identifier) + " " + std::string(content));
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+    lock.unlock();
+    MemorySaveBackend::Write(identifier, content);
+  }
+  void Close() { SetOpen(false); }
+  void Open() { SetOpen(true); }
+  // Waits until `count` writes have begun; false after a second.
+  bool WaitForWrites(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(1), [&] { return writes_.size() >= count; });
+  }
+  std::vector<std::string> Writes() const {
+    const std::lock_guard lock(mutex_);
+    return writes_;
+  }
+
+ private:
+  void SetOpen(bool open) {
+    const std::lock_guard lock(mutex_);
+    open_ = open;
+    changed_.notify_all();
+  }
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> writes_;
+  bool open_ = true;
+};
+
 class SaveStoreTest : public testing_support::PlatformFixture {
  protected:
   void SetUp() override { platform::SaveStore::UseBackend(memory); }
-  std::shared_ptr<platform::MemorySaveBackend> memory = std::make_shared<platform::MemorySaveBackend>();
+  std::shared_ptr<GatedBackend> memory = std::make_shared<GatedBackend>();
 };
 
 TEST_F(SaveStoreTest, StoredTextGivesARecordNoneOrAnErrorThatMovesItAside) {
@@ -89,7 +123,7 @@ TEST_F(SaveStoreTest, StoredTextGivesARecordNoneOrAnErrorThatMovesItAside) {
   }
 }
 
-TEST_F(SaveStoreTest, ASaveIsACopyCommittedAtTheNextFrameAndTheLastOfTenWins) {
+TEST_F(SaveStoreTest, ASaveIsACopyCommittedAtTheNextFrameAndOnlyTheLastOfAFrameIsWritten) {
   std::vector<std::string> commits;
   platform::SaveStore::AddCommitListener(
       [&](const std::string& id, const std::string& content) { commits.push_back(id + " " + content); });
@@ -101,12 +135,51 @@ TEST_F(SaveStoreTest, ASaveIsACopyCommittedAtTheNextFrameAndTheLastOfTenWins) {
   platform::SaveStore::SaveAsync("other", Counter{});
   c.count = 99;  // after the calls: must not reach what was saved
   EXPECT_FALSE(platform::SaveStore::Exists("r")) << "nothing is visible before the commit";
+  EXPECT_EQ(platform::SaveStore::PendingCount(), 11u);
   Frames(1);
-  EXPECT_EQ(memory->Raw("r"), R"({"count":10,"history":[]})");
-  ASSERT_EQ(commits.size(), 11u);
-  EXPECT_EQ(commits.front(), R"(r {"count":1,"history":[]})");
-  EXPECT_EQ(commits.back(), R"(other {"count":0,"history":[]})");
   EXPECT_EQ(platform::SaveStore::PendingCount(), 0u);
+  ASSERT_EQ(commits.size(), 11u) << "the listeners hear every snapshot of the frame";
+  EXPECT_EQ(commits.front(), R"(r {"count":1,"history":[]})");
+  EXPECT_EQ(commits[9], R"(r {"count":10,"history":[]})");
+  EXPECT_EQ(commits.back(), R"(other {"count":0,"history":[]})");
+  platform::SaveStore::Flush();
+  EXPECT_EQ(memory->Writes(), (std::vector<std::string>{R"(r {"count":10,"history":[]})",
+                                                        R"(other {"count":0,"history":[]})"}));
+}
+
+TEST_F(SaveStoreTest, TheFrameGoesOnWhileTheDiskIsSlowAndReadsSeeWhatWasCommitted) {
+  memory->Close();
+  platform::SaveStore::SaveAsync("r", Counter{1, {}});
+  Frames(1);
+  ASSERT_TRUE(memory->WaitForWrites(1));
+  // The writer is stuck in the first write; the main thread goes on.
+  for (const int count : {2, 3}) {
+    platform::SaveStore::SaveAsync("r", Counter{count, {}});
+    Frames(1);
+    ASSERT_TRUE(platform::SaveStore::Exists("r"));
+    EXPECT_EQ(platform::SaveStore::Load<Counter>("r")->count, count) << "read your writes";
+  }
+  EXPECT_FALSE(memory->Exists("r"));
+  memory->Open();
+  platform::SaveStore::Flush();
+  EXPECT_EQ(memory->Writes(),
+            (std::vector<std::string>{R"(r {"count":1,"history":[]})", R"(r {"count":3,"history":[]})"}))
+      << "in commit order; the second had not begun when the third superseded it";
+  EXPECT_EQ(memory->Raw("r"), R"({"count":3,"history":[]})");
+  EXPECT_EQ(platform::SaveStore::Load<Counter>("r")->count, 3);
+}
+
+TEST_F(SaveStoreTest, EndingTheRuntimeWritesWhatWasCommitted) {
+  memory->Close();
+  platform::SaveStore::SaveAsync("r", Counter{5, {}});
+  Frames(1);
+  ASSERT_TRUE(memory->WaitForWrites(1));
+  platform::SaveStore::SaveAsync("other", Counter{6, {}});
+  Frames(1);  // queued behind the write in progress
+  memory->Open();
+  runtime.reset();
+  EXPECT_EQ(memory->Raw("r"), R"({"count":5,"history":[]})");
+  EXPECT_EQ(memory->Raw("other"), R"({"count":6,"history":[]})");
 }
 
 TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndLaterSavesGoOn) {
@@ -114,6 +187,7 @@ TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndLaterSavesGoOn) {
   platform::SaveStore::SaveAsync("r", Counter{1, {}});
   platform::SaveStore::Flush();
   EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error SaveStore: cannot write \"r\": disk full"});
+  EXPECT_FALSE(platform::SaveStore::Exists("r")) << "reads no longer see a record that was not written";
   memory->FailWrites(std::nullopt);
   platform::SaveStore::SaveAsync("r", Counter{2, {}});
   Frames(1);
