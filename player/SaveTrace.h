@@ -1,4 +1,4 @@
-// Writes every committed saved record to the trace as "save IDENTIFIER CONTENT".
+// Writes every saved record to the trace as "save IDENTIFIER CONTENT", on the frame its commit is decided.
 #pragma once
 
 #include "player/Trace.h"

@@ -237,11 +237,12 @@ TEST_F(NotificationHelperTest, AnUnreadableRecordIsLoggedAndANoneRecordSilentlyR
   };
   const std::vector<Case> cases = {
       {"{\"firstTimePlay\":",
-       {"error EEEEEEEE :SaveStoreError: cannot read \"notification.dat\": not valid JSON"}},
+       {"error EEEEEEEE :SaveStoreError: cannot read \"notification.dat\": not valid JSON; moved aside as "
+        "\"notification.dat.bad\""}},
       {R"({"firstTimePlay":"yesterday"})",
        {"error EEEEEEEE :SaveStoreError: cannot read \"notification.dat\": field \"firstTimePlay\": expected "
         "a "
-        "64-bit integer"}},
+        "64-bit integer; moved aside as \"notification.dat.bad\""}},
       {"null", {}},
       {"", {}},
   };

@@ -217,7 +217,7 @@ TEST_F(BackgroundStoreTest, AnUnreadableOrNoneRecordMergesAsANewOneThatReplacesT
       {R"({"backgroundIdUnlocked":"3","SelectedBackgroundId":2})",
        {"log Load Bg complete4",
         "error EEEEEEEE :SaveStoreError: cannot read \"bg.data\": field \"backgroundIdUnlocked\": expected a "
-        "list of 32-bit integers",
+        "list of 32-bit integers; moved aside as \"bg.data.bad\"",
         "log ProcessAfterLoadLocalData"}},
       {"null", {"log Load Bg complete4", "log ProcessAfterLoadLocalData"}},
   };

@@ -169,7 +169,7 @@ TEST_F(GunDataControllerTest, UnreadableAndMapLessRecordsStillMerge) {
   EXPECT_EQ(log.Tagged(),
             (std::vector<std::string>{"error EEEEEEEE :SaveStoreError: cannot read \"savegame.data\": field "
                                       "\"gunUsed\": expected an object "
-                                      "of integer keys to booleans",
+                                      "of integer keys to booleans; moved aside as \"savegame.data.bad\"",
                                       "log ProcessAfterLoadLocalData", "log LoadLocalData 2",
                                       "log LoadLocalData 3"}));
   EXPECT_FALSE(Store().IsGunUnlocked(SoundType::CHRISMAST, 1));

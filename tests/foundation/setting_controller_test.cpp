@@ -104,11 +104,12 @@ TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefa
       {"null", {"log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
       {"", {"log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
       {"{\"openCount\":",
-       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": not valid JSON",
+       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": not valid JSON; moved aside as "
+        "\"setting.data.bad\"",
         "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
       {"{\"isSoundOn\":1}",
        {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": field \"isSoundOn\": expected a "
-        "boolean",
+        "boolean; moved aside as \"setting.data.bad\"",
         "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "PlayerScript.h"
@@ -49,7 +51,12 @@ TEST_F(DataTraceTest, ASecondRunReadsWhatTheFirstRunSaved) {
             std::vector<std::string>{R"(save savegame.data {"gunIdUnlocked":[],"gunUsed":{}})"});
 }
 
-TEST_F(DataTraceTest, PendingSavesAreFlushedWhenTheScriptFailsAndACorruptRecordIsReplaced) {
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(DataTraceTest, PendingSavesAreFlushedWhenTheScriptFailsAndACorruptRecordIsMovedAsideAndReplaced) {
   std::ofstream(data.Path() / "setting.data") << "{\"isSoundOn\":";
   int status = 0;
   // Start-up reads the settings in frame 3; the failing line comes before that save is committed.
@@ -61,8 +68,10 @@ TEST_F(DataTraceTest, PendingSavesAreFlushedWhenTheScriptFailsAndACorruptRecordI
       lines.back(),
       R"([f 3 t 0.100] save setting.data {"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,)"
       R"("isVibrateOn":true,"openCount":0,"isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})");
-  EXPECT_TRUE(Contains(Kind(lines, "error"),
-                       "error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": not valid JSON"));
+  EXPECT_TRUE(Contains(Kind(lines, "error"), "error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": "
+                                             "not valid JSON; moved aside as \"setting.data.bad\""));
+  EXPECT_EQ(FileText(data.Path() / "setting.data.bad"), "{\"isSoundOn\":");
+  EXPECT_EQ(FileText(data.Path() / "setting.data"), lines.back().substr(lines.back().find('{')));
 }
 
 TEST_F(DataTraceTest, AnAssetFolderWithoutTheCatalogueGivesEmptyListsAndStillSaves) {
