@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <time.h>
 
 #include <array>
@@ -147,10 +149,17 @@ TEST_F(LocalClockTest, AFixedNowMovesOnlyWithSimulatedFrames) {
 }
 
 TEST_F(LocalClockTest, UnfixedOrOnANewRuntimeItIsTheSystemsLocalTime) {
-  auto expectSystemTime = [] {
-    const time_t before = time(nullptr);
+  // Read from the clock the local clock reads: time() may come from a coarser clock that still shows
+  // the last second when the precise one has moved on.
+  auto systemSeconds = [] {
+    return static_cast<time_t>(std::chrono::floor<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+  };
+  auto expectSystemTime = [&] {
+    const time_t before = systemSeconds();
     const DateTime now = LocalClock::Now();
-    const time_t after = time(nullptr);
+    const time_t after = systemSeconds();
     EXPECT_GE(now, SystemLocal(before));
     EXPECT_LT(now, SystemLocal(after).AddSeconds(1));
   };
