@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -39,6 +40,7 @@ TEST(CatalogueRecordsTest, AllSoundDataConcatenatesTheListsStartingWithChrismast
 }
 
 TEST(CatalogueRecordsTest, PrefabPathsKeysAndTerms) {
+  constexpr int kMin = std::numeric_limits<int>::min();
   struct Case {
     SoundType type;
     int id;
@@ -57,6 +59,10 @@ TEST(CatalogueRecordsTest, PrefabPathsKeysAndTerms) {
       {SoundType::SIREN, 19, "Anims/SIREN/SIREN", 159},
       {SoundType::CARHORN, 0, "Anims/CARHORN/CARHORN", 160},
       {SoundType::ASMR, 19, "Anims/ASMR/ASMR 19", 299},
+      // Numbers at the 32-bit limits wrap around rather than overflow.
+      {SoundType::AIRHORN, 2147483647, "Anims/AIRHORN/AIRHORN 2147483647", -2147483629},
+      {SoundType::CHRISMAST, 2147483600, "Anims/CHRISMAST/CHRISMAST 2147483600", -2147483396},
+      {SoundType::FARTING, kMin, "Anims/FARTING/FARTING -2147483648", kMin},
   };
   for (const auto& c : cases) {
     SoundConfig s;

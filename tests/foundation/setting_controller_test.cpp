@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FakeBridge.h"
 #include "NotificationOutput.h"
 #include "RootFixture.h"
@@ -121,6 +123,22 @@ TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefa
     EXPECT_EQ(loading, std::vector<int>{0});
     EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << c.stored;
   }
+}
+
+// A stored count at the 32-bit limit wraps around at the next start, as the engine's integers do,
+// and the start is not taken for a first one.
+TEST_F(SettingControllerTest, ACountAtTheLimitWrapsAround) {
+  disk->PutRaw("setting.data", R"({"openCount":2147483647})");
+  Relaunch();
+  Load();
+  EXPECT_EQ(Store().OpenCount(), std::numeric_limits<int>::min());
+  EXPECT_TRUE(AppLog().empty());
+  Store().IsPlayTut(true);
+  Relaunch();
+  EXPECT_NE(disk->Raw("setting.data")->find(R"("openCount":-2147483648)"), std::string::npos)
+      << *disk->Raw("setting.data");
+  Load();
+  EXPECT_EQ(Store().OpenCount(), std::numeric_limits<int>::min() + 1);
 }
 
 TEST_F(SettingControllerTest, AStoredRecordIsUsedAsItIsAndASilentRecordMutesBeforeTheAnnouncement) {
