@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/JsonParse.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -15,10 +16,12 @@ namespace platform {
 Localization& Localization::Get() { return Runtime::Current().Facility<Localization>(); }
 
 bool Localization::LoadTable(std::string language, std::string_view json, std::string_view sourceName) {
-  const auto document = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    EngineLog::Error("Localization table " + std::string(sourceName) +
-                     " is not a JSON object of texts; skipped");
+  nlohmann::json document;
+  std::string error;
+  const bool parsed = ParseJsonText(json, document, error);
+  if (!parsed || !document.is_object()) {
+    const std::string why = error == kNestedTooDeep ? error : "not a JSON object of texts";
+    EngineLog::Error("Localization table " + std::string(sourceName) + " is " + why + "; skipped");
     return false;
   }
   Table table;

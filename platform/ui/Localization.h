@@ -28,9 +28,9 @@ class Localization {
 
   static Localization& Get();
 
-  // Parses a JSON object of term -> text. Not an object, or not JSON: an error line naming the
-  // source, and the table is skipped (false). A member whose value is not a string is skipped with
-  // a warning naming the source and the term.
+  // Parses a JSON object of term -> text. Not an object, not JSON, or nested deeper than the limit
+  // of JsonParse.h (64 levels): an error line naming the source, and the table is skipped (false).
+  // A member whose value is not a string is skipped with a warning naming the source and the term.
   bool LoadTable(std::string language, std::string_view json, std::string_view sourceName);
   // Loads every "<Language>.json" in the folder, in name order; answers how many tables loaded.
   // A missing folder is an error line.

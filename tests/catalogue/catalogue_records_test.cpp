@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "AssetFolders.h"
+#include "NestedJson.h"
 #include "TestRuntime.h"
+#include "catalogue/BackgroundDatabase.h"
 #include "catalogue/CatalogueTerms.h"
 #include "catalogue/ModeSoundData.h"
 #include "catalogue/SoundConfigExtension.h"
@@ -139,6 +141,42 @@ TEST_F(BundledCatalogueTest, EveryLanguageTranslatesEveryTermTheCatalogueForms) 
     for (const char* term :
          {"key_ads_unavail", "key_try_again", "key_alert", "key_camera_permission_message"})
       EXPECT_TRUE(table.Has(term)) << language << " " << term;
+  }
+}
+
+template <class D>
+bool Loads(const char* path) {
+  return platform::AssetStore::Load<D>(path) != nullptr;
+}
+
+// Each bundled catalogue file with 100,000 levels of arrays in its first or in its last member: it is
+// refused as a broken file is, before any of it is built.
+TEST_F(BundledCatalogueTest, ACatalogueFileNestedTooDeepIsReportedAndTreatedAsMissing) {
+  const std::string deep = testing_support::NestedArrays(100'000);
+  const struct {
+    const char* path;
+    bool (*loads)(const char*);
+  } files[] = {{"Database/SoundDatabase", Loads<SoundDatabase>},
+               {"Database/ModeSoundData", Loads<ModeSoundData>},
+               {"Database/BackgroundDatabase", Loads<BackgroundDatabase>}};
+  for (const auto& f : files) {
+    std::ifstream in(std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / (std::string(f.path) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const auto member : {testing_support::Member::First, testing_support::Member::Last}) {
+      const std::string file = testing_support::WithMemberValue(text.str(), member, deep);
+      testing_support::TempFolder folder;
+      const auto written = folder.Path() / (std::string(f.path) + ".json");
+      std::filesystem::create_directories(written.parent_path());
+      std::ofstream(written) << file;
+      platform::AssetStore::SetSearchPath({folder.Path()});
+      log.Clear();
+      const char* where = member == testing_support::Member::First ? " first" : " last";
+      EXPECT_FALSE(f.loads(f.path)) << f.path << where;
+      EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error broken data asset " + written.string() +
+                                                       ": nested deeper than 64 levels"})
+          << f.path << where;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "FakeBridge.h"
+#include "NestedJson.h"
 #include "NotificationOutput.h"
 #include "RootFixture.h"
 #include "TestRuntime.h"
@@ -99,8 +100,12 @@ TEST_F(SettingControllerTest, ALaunchWithoutSavesLeavesTheStoredCountBehind) {
 }
 
 TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefaults) {
+  // Once this stopped every start for good: the reader overran the stack before the record could
+  // be replaced.
+  const std::string deepFirst = "{\"isShowRatePopup\":" + testing_support::NestedArrays(100'000) +
+                                ",\"openCount\":3}";
   struct Case {
-    const char* stored;
+    std::string stored;
     std::vector<std::string> log;
   } cases[] = {
       {"null", {"log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
@@ -112,16 +117,20 @@ TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefa
        {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": field \"isSoundOn\": expected a "
         "boolean",
         "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
+      {deepFirst,
+       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": nested deeper than 64 levels",
+        "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
   };
   for (const auto& c : cases) {
+    const std::string shown = c.stored.substr(0, 40);
     disk->PutRaw("setting.data", c.stored);
     Relaunch();
     Load();
-    EXPECT_EQ(AppLog(), c.log) << c.stored;
-    EXPECT_EQ(Store().OpenCount(), 1) << c.stored;
-    EXPECT_EQ(bridge_->events, std::vector<std::string>{"first_loading_complete {}"}) << c.stored;
+    EXPECT_EQ(AppLog(), c.log) << shown;
+    EXPECT_EQ(Store().OpenCount(), 1) << shown;
+    EXPECT_EQ(bridge_->events, std::vector<std::string>{"first_loading_complete {}"}) << shown;
     EXPECT_EQ(loading, std::vector<int>{0});
-    EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << c.stored;
+    EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << shown;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NestedJson.h"
 #include "PlayerScript.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
@@ -108,6 +109,9 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   EXPECT_EQ(invalid.err,
             "answers file " + bad +
                 ": result of IsOnline is not a boolean, 32-bit integer, string, null or object\n");
+  const std::string deep = WriteFile(folder, "deep_answers.json",
+                                     R"({"failures": )" + testing_support::NestedArrays(100'000) + "}");
+  EXPECT_EQ(Play("", {"--android", deep}).err, "answers file " + deep + ": nested deeper than 64 levels\n");
 
   const struct {
     const char* script;
