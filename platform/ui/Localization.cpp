@@ -1,13 +1,12 @@
 #include "platform/ui/Localization.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/BoundedRead.h"
 #include "platform/data/JsonParse.h"
 #include "platform/ui/Text.h"
 
@@ -56,14 +55,16 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
   std::sort(files.begin(), files.end());
   int loaded = 0;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
+    const auto content = ReadFileBounded(file);
+    if (content.outcome == BoundedRead::Outcome::TooLarge) {
+      EngineLog::Error("Localization table " + file.string() + " is " + content.Problem() + "; skipped");
+      continue;
+    }
+    if (!content.Ok()) {
       EngineLog::Error("Localization table " + file.string() + " cannot be read; skipped");
       continue;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (LoadTable(file.stem().string(), content.str(), file.string())) ++loaded;
+    if (LoadTable(file.stem().string(), content.text, file.string())) ++loaded;
   }
   return loaded;
 }

@@ -7,6 +7,7 @@
 #include "NestedJson.h"
 #include "PlatformFixture.h"
 #include "platform/data/Assets.h"
+#include "platform/data/BoundedRead.h"
 #include "platform/core/Threads.h"
 
 namespace {
@@ -99,12 +100,16 @@ TEST_F(AssetsTest, MissingUnsafeAndBrokenPathsGiveNoneAndBrokenFilesAreNamed) {
 }
 
 // Past the limits a data file is refused unread, as a broken one is: none and an error line naming it.
-TEST_F(AssetsTest, DataFilesPastTheNestingLimitAreRefusedAsBroken) {
+TEST_F(AssetsTest, DataFilesPastTheSizeOrNestingLimitAreRefusedAsBroken) {
+  const std::string level = R"({"level":2})";
+  const auto padded = [&](std::size_t size) { return level + std::string(size - level.size(), ' '); };
   const struct {
     const char* name;
     std::string text;
     const char* problem;  // none: read
   } cases[] = {
+      {"AtSizeLimit", padded(platform::kMaxDataFileBytes), nullptr},
+      {"OverSizeLimit", padded(platform::kMaxDataFileBytes + 1), "larger than 8388608 bytes"},
       {"AtDepthLimit", R"({"level":2,"x":)" + testing_support::NestedArrays(63) + "}", nullptr},
       {"OverDepthLimit", R"({"level":2,"x":)" + testing_support::NestedArrays(64) + "}",
        "nested deeper than 64 levels"},
