@@ -44,7 +44,7 @@ BoundedRead ReadFileBounded(const std::filesystem::path& file, std::size_t limit
   std::string text;
   text.reserve(static_cast<std::size_t>(size));
 
-  std::array<char, 64 * 1024> piece{};
+  std::array<char, std::size_t{64} * 1024> piece{};
   while (text.size() <= limit) {
     const std::size_t room = limit - text.size();
     const std::size_t wanted = room < piece.size() ? room + 1 : piece.size();  // one past the limit tells
