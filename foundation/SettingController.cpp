@@ -6,6 +6,7 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
+#include "platform/core/WrappingInt.h"
 #include "platform/events/EventBroker.h"
 #include "platform/data/SaveStore.h"
 #include "platform/device/SoundEffects.h"
@@ -99,7 +100,8 @@ void SettingController::LoadLocalData() {
 
 void SettingController::ProcessAfterLoadData() {
   _alreadyInitialized = true;
-  _locaData->openCount += 1;
+  // A stored count may sit at the 32-bit limit; it wraps around as the engine's integers do.
+  _locaData->openCount = platform::WrappingAdd(_locaData->openCount, 1);
   platform::SoundEffects::Current().SetEffectsMuted(!_locaData->isSoundOn);
   if (_locaData->openCount == 1) ServiceLocator::Instance().Resolve<AnalyticHelper>().FirstOpenEvent();
   platform::EventBroker::Default().Publish(LoadingEvents{LoadingKey::SettingData});

@@ -1,12 +1,10 @@
 #include "player/BridgeOptions.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "bridge/AndroidBridge.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TavroConstants.h"
 #include "foundation/GameSingleton.h"
+#include "platform/data/BoundedRead.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
@@ -32,12 +30,12 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
 
   auto& side = platform::Runtime::Current().Facility<platform::AndroidSide>();
   if (!options.androidFile.empty()) {
-    std::ifstream file(options.androidFile);
-    if (!file) return "cannot open the answers file " + options.androidFile;
-    std::ostringstream text;
-    text << file.rdbuf();
+    const auto file = platform::ReadFileBounded(options.androidFile);
+    if (file.outcome == platform::BoundedRead::Outcome::CannotOpen)
+      return "cannot open the answers file " + options.androidFile;
+    if (!file.Ok()) return "answers file " + options.androidFile + ": " + file.Problem();
     if (auto problem =
-            platform::LoadAndroidAnswers(side, text.str(), TavroSdk::TavroConstants::SDK_OBJECT_NAME))
+            platform::LoadAndroidAnswers(side, file.text, TavroSdk::TavroConstants::SDK_OBJECT_NAME))
       return "answers file " + options.androidFile + ": " + *problem;
   }
   side.SetCallObserver([&trace](const platform::StaticCall& call) {

@@ -1,10 +1,8 @@
 #include "platform/data/Assets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/BoundedRead.h"
 
 namespace platform {
 namespace {
@@ -93,11 +91,13 @@ std::shared_ptr<Asset> AssetStore::ReadData(
     const std::function<std::shared_ptr<Asset>(const JsonFieldReader&)>& read) const {
   const auto file = FindFile(path, ".json");
   if (!file) return nullptr;
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
+  const auto text = ReadFileBounded(*file);
+  if (!text.Ok()) {
+    EngineLog::Error("broken data asset " + file->string() + ": " + text.Problem());
+    return nullptr;
+  }
   try {
-    return read(JsonFieldReader::Parse(text.str()));
+    return read(JsonFieldReader::Parse(text.text));
   } catch (const JsonFieldError& e) {
     EngineLog::Error("broken data asset " + file->string() + ": " + e.what());
     return nullptr;

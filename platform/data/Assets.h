@@ -1,6 +1,7 @@
 // The asset store: resources by path, loaded asynchronously. Data assets come from JSON files under
 // the asset folders, audio clips from WAVE files, object templates from code that registers them;
-// sprites are references by path.
+// sprites are references by path. A data file larger than 8 MiB (BoundedRead.h) or nested deeper
+// than 64 levels (JsonParse.h) is refused unread, with an error line naming it, like a broken one.
 #pragma once
 
 #include <concepts>

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/data/JsonParse.h"
 
 namespace platform {
 
@@ -163,18 +164,10 @@ std::optional<std::string> JsonValue::StringValue() const {
 }
 
 std::optional<JsonValue> ParseJson(std::string_view text) {
-  // Parse errors come back as a discarded value; the catch is for whatever else may escape the
-  // library (such as running out of memory on a huge document), since callers feed us any text.
-  // The library stops at a NUL byte as if the text ended there, which would accept whatever
-  // follows it; a raw NUL is never valid JSON (inside strings it must be escaped).
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  try {
-    auto document = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return std::nullopt;
-    return JsonValue(std::make_shared<const nlohmann::json>(std::move(document)));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  nlohmann::json document;
+  std::string error;
+  if (!ParseJsonText(text, document, error)) return std::nullopt;
+  return JsonValue(std::make_shared<const nlohmann::json>(std::move(document)));
 }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 // Compact JSON for the Android side's payloads, and a reader that turns any text into a value or none.
+// The reader parses through JsonParse.h: text nested deeper than 64 levels of arrays and objects
+// gives none, before a value of it is built.
 #pragma once
 
 #include <memory>
@@ -52,7 +54,8 @@ class JsonValue {
 };
 
 // Parses the whole text as one JSON value (surrounding white space allowed, nothing else after
-// it). Invalid JSON, empty text and strings holding invalid UTF-8 give none; nothing is thrown.
+// it). Invalid JSON, empty text, strings holding invalid UTF-8 and whatever JsonParse.h refuses
+// (nesting deeper than 64 levels, a NUL byte) give none; nothing is thrown.
 std::optional<JsonValue> ParseJson(std::string_view text);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonParse.h"
+
 namespace platform {
 
 using Json = nlohmann::ordered_json;
@@ -106,10 +108,9 @@ JsonFieldReader::JsonFieldReader(std::shared_ptr<const Node> node, std::string w
     : node_(std::move(node)), where_(std::move(where)) {}
 
 JsonFieldReader JsonFieldReader::Parse(std::string_view text) {
-  // The library takes a NUL byte for the end of the text and would accept whatever follows it.
-  if (text.find('\0') != std::string_view::npos) throw JsonFieldError("not valid JSON");
-  auto document = std::make_shared<Json>(Json::parse(text.begin(), text.end(), nullptr, false));
-  if (document->is_discarded()) throw JsonFieldError("not valid JSON");
+  auto document = std::make_shared<Json>();
+  std::string error;
+  if (!ParseJsonText(text, *document, error)) throw JsonFieldError(error);
   if (!document->is_object()) throw JsonFieldError("not a JSON object");
   auto node = std::make_shared<Node>();
   node->at = document.get();

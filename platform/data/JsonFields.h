@@ -1,5 +1,7 @@
 // Typed access to the fields of a JSON object: the one form in which saved records and data assets are
 // written and read, so code outside the platform never touches a JSON library.
+// Text is parsed through JsonParse.h, so a record or asset nested deeper than 64 levels of arrays
+// and objects is refused like any unreadable text, before a value of it is built.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +55,8 @@ class JsonFieldWriter {
 // its defaults); a field of another kind throws JsonFieldError naming it.
 class JsonFieldReader {
  public:
-  // Throws JsonFieldError when the text is not one JSON object.
+  // Throws JsonFieldError when the text is not one JSON object, its message the reason: "not
+  // valid JSON", "nested deeper than 64 levels" (the limits of JsonParse.h) or "not a JSON object".
   static JsonFieldReader Parse(std::string_view text);
 
   bool Has(std::string_view name) const;

@@ -24,7 +24,8 @@
 // (a string, or absent / null for no text), "{N}" is replaced by the call's argument N: integers in
 // decimal, booleans as true/false, none as nothing.
 // A failure makes every call of the method fail with that text; the call then yields false, 0 or none.
-// Any other member, or a value of another shape, makes the whole file invalid.
+// Any other member, or a value of another shape, makes the whole file invalid; so does nesting deeper
+// than 64 levels of arrays and objects (the limit of platform/data/JsonParse.h).
 #include "platform/device/AndroidAnswersFile.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,8 @@
 
 #include <limits>
 #include <vector>
+
+#include "platform/data/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -113,8 +116,9 @@ std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view
 
 std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view text,
                                               std::string_view defaultObject) {
-  const json document = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) return "not valid JSON";
+  json document;
+  std::string refused;
+  if (!ParseJsonText(text, document, refused)) return refused;
   if (!document.is_object()) return "the answers must be one JSON object";
   Plan plan;
   for (const auto& [member, value] : document.items()) {
@@ -142,8 +146,9 @@ std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_vie
 }
 
 std::optional<JavaValue> ParseAnswerValue(std::string_view text) {
-  const json value = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
+  json value;
+  std::string error;
+  if (!ParseJsonText(text, value, error)) return std::nullopt;
   return ToValue(value);
 }
 

@@ -1,4 +1,6 @@
 // Reads the answers of the Android-side stand-in from a JSON document (the player's --android file).
+// The text is parsed through platform/data/JsonParse.h: nested deeper than 64 levels of arrays and
+// objects, it is refused as not valid, before a value of it is built.
 #pragma once
 
 #include <optional>
@@ -9,8 +11,9 @@
 
 namespace platform {
 
-// Checks the whole document first and applies it only when it is valid. Returns what is wrong, or
-// none when the answers were applied. Callbacks without an "object" go to `defaultObject`.
+// Checks the whole document first and applies it only when it is valid. Returns what is wrong (a
+// text refused by the parse: its reason, such as "nested deeper than 64 levels"), or none when the
+// answers were applied. Callbacks without an "object" go to `defaultObject`.
 // The format is described at the top of AndroidAnswersFile.cpp.
 std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view json,
                                               std::string_view defaultObject);

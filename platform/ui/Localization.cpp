@@ -1,13 +1,13 @@
 #include "platform/ui/Localization.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/BoundedRead.h"
+#include "platform/data/JsonParse.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -15,10 +15,12 @@ namespace platform {
 Localization& Localization::Get() { return Runtime::Current().Facility<Localization>(); }
 
 bool Localization::LoadTable(std::string language, std::string_view json, std::string_view sourceName) {
-  const auto document = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    EngineLog::Error("Localization table " + std::string(sourceName) +
-                     " is not a JSON object of texts; skipped");
+  nlohmann::json document;
+  std::string error;
+  const bool parsed = ParseJsonText(json, document, error);
+  if (!parsed || !document.is_object()) {
+    const std::string why = error == kNestedTooDeep ? error : "not a JSON object of texts";
+    EngineLog::Error("Localization table " + std::string(sourceName) + " is " + why + "; skipped");
     return false;
   }
   Table table;
@@ -53,14 +55,16 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
   std::sort(files.begin(), files.end());
   int loaded = 0;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
+    const auto content = ReadFileBounded(file);
+    if (content.outcome == BoundedRead::Outcome::TooLarge) {
+      EngineLog::Error("Localization table " + file.string() + " is " + content.Problem() + "; skipped");
+      continue;
+    }
+    if (!content.Ok()) {
       EngineLog::Error("Localization table " + file.string() + " cannot be read; skipped");
       continue;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (LoadTable(file.stem().string(), content.str(), file.string())) ++loaded;
+    if (LoadTable(file.stem().string(), content.text, file.string())) ++loaded;
   }
   return loaded;
 }

@@ -31,12 +31,13 @@ class Localization {
 
   static Localization& Get();
 
-  // Parses a JSON object of term -> text. Not an object, or not JSON: an error line naming the
-  // source, and the table is skipped (false). A member whose value is not a string is skipped with
-  // a warning naming the source and the term.
+  // Parses a JSON object of term -> text. Not an object, not JSON, or nested deeper than the limit
+  // of JsonParse.h (64 levels): an error line naming the source, and the table is skipped (false).
+  // A member whose value is not a string is skipped with a warning naming the source and the term.
   bool LoadTable(std::string language, std::string_view json, std::string_view sourceName);
   // Loads every "<Language>.json" in the folder, in name order; answers how many tables loaded.
-  // A missing folder is an error line.
+  // A missing folder is an error line; so is a table that cannot be read or is larger than the
+  // limit of BoundedRead.h (8 MiB), which is skipped unread.
   int LoadFolder(const std::filesystem::path& folder);
 
   bool HasLanguage(std::string_view language) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NestedJson.h"
 #include "TestRuntime.h"
 #include "bridge/SdkMessages.h"
 #include "bridge/TavroSdkHelper.h"
@@ -190,11 +191,17 @@ TEST_F(TavroSdkHelperTest, ACodeErrorQuotesTheWholeTextANulIncluded) {
 
 TEST_F(TavroSdkHelperTest, ReferralDataLogsOnlyATextOrNullCode) {
   MakeReceiver();
+  const auto nested = [](std::size_t levels) {
+    return R"({"x":)" + testing_support::NestedArrays(levels) + R"(,"code":"CODE"})";
+  };
   const struct {
-    const char* data;
+    std::string data;
     const char* second;  // the line after the callback's own, or none
   } cases[] = {
       {R"({"code":"CODE","link":"L"})", "log Hostra: CODE"},
+      {nested(63), "log Hostra: CODE"},
+      {nested(64), nullptr},  // deeper than the readers take: as invalid JSON
+      {nested(100'000), nullptr},
       {R"({"code":null})", "log Hostra: "},
       {R"({"code":5})", nullptr},
       {"[]", nullptr},
@@ -208,7 +215,7 @@ TEST_F(TavroSdkHelperTest, ReferralDataLogsOnlyATextOrNullCode) {
     Callback("OnGetRefDataSuccess", c.data);
     std::vector<std::string> expected{std::string("log [Hostra] OnGetRefDataSuccess ") + c.data};
     if (c.second != nullptr) expected.push_back(c.second);
-    EXPECT_EQ(log.Tagged(), expected) << c.data;
+    EXPECT_EQ(log.Tagged(), expected) << c.data.substr(0, 40);
     EXPECT_EQ(messages, (std::vector<std::string>{std::string("TavroSdkCallbackMessage ") + c.data}));
   }
 }

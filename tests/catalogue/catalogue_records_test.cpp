@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
 #include "AssetFolders.h"
+#include "NestedJson.h"
 #include "TestRuntime.h"
+#include "catalogue/BackgroundDatabase.h"
 #include "catalogue/CatalogueTerms.h"
 #include "catalogue/ModeSoundData.h"
 #include "catalogue/SoundConfigExtension.h"
@@ -39,6 +42,7 @@ TEST(CatalogueRecordsTest, AllSoundDataConcatenatesTheListsStartingWithChrismast
 }
 
 TEST(CatalogueRecordsTest, PrefabPathsKeysAndTerms) {
+  constexpr int kMin = std::numeric_limits<int>::min();
   struct Case {
     SoundType type;
     int id;
@@ -57,6 +61,10 @@ TEST(CatalogueRecordsTest, PrefabPathsKeysAndTerms) {
       {SoundType::SIREN, 19, "Anims/SIREN/SIREN", 159},
       {SoundType::CARHORN, 0, "Anims/CARHORN/CARHORN", 160},
       {SoundType::ASMR, 19, "Anims/ASMR/ASMR 19", 299},
+      // Numbers at the 32-bit limits wrap around rather than overflow.
+      {SoundType::AIRHORN, 2147483647, "Anims/AIRHORN/AIRHORN 2147483647", -2147483629},
+      {SoundType::CHRISMAST, 2147483600, "Anims/CHRISMAST/CHRISMAST 2147483600", -2147483396},
+      {SoundType::FARTING, kMin, "Anims/FARTING/FARTING -2147483648", kMin},
   };
   for (const auto& c : cases) {
     SoundConfig s;
@@ -140,6 +148,42 @@ TEST_F(BundledCatalogueTest, EveryLanguageTranslatesEveryTermTheCatalogueForms) 
     for (const char* term :
          {"key_ads_unavail", "key_try_again", "key_alert", "key_camera_permission_message"})
       EXPECT_TRUE(table.Has(term)) << language << " " << term;
+  }
+}
+
+template <class D>
+bool Loads(const char* path) {
+  return platform::AssetStore::Load<D>(path) != nullptr;
+}
+
+// Each bundled catalogue file with 100,000 levels of arrays in its first or in its last member: it is
+// refused as a broken file is, before any of it is built.
+TEST_F(BundledCatalogueTest, ACatalogueFileNestedTooDeepIsReportedAndTreatedAsMissing) {
+  const std::string deep = testing_support::NestedArrays(100'000);
+  const struct {
+    const char* path;
+    bool (*loads)(const char*);
+  } files[] = {{"Database/SoundDatabase", Loads<SoundDatabase>},
+               {"Database/ModeSoundData", Loads<ModeSoundData>},
+               {"Database/BackgroundDatabase", Loads<BackgroundDatabase>}};
+  for (const auto& f : files) {
+    std::ifstream in(std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / (std::string(f.path) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const auto member : {testing_support::Member::First, testing_support::Member::Last}) {
+      const std::string file = testing_support::WithMemberValue(text.str(), member, deep);
+      testing_support::TempFolder folder;
+      const auto written = folder.Path() / (std::string(f.path) + ".json");
+      std::filesystem::create_directories(written.parent_path());
+      std::ofstream(written) << file;
+      platform::AssetStore::SetSearchPath({folder.Path()});
+      log.Clear();
+      const char* where = member == testing_support::Member::First ? " first" : " last";
+      EXPECT_FALSE(f.loads(f.path)) << f.path << where;
+      EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error broken data asset " + written.string() +
+                                                       ": nested deeper than 64 levels"})
+          << f.path << where;
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FakeBridge.h"
 #include "RootFixture.h"
 #include "TestRuntime.h"
@@ -186,6 +188,29 @@ TEST_F(GunDataControllerTest, UnreadableAndMapLessRecordsStillMerge) {
   PublishUse(SoundType::ASMR, 0);
   Frames(2);
   EXPECT_EQ(disk->Raw("savegame.data"), R"({"gunIdUnlocked":[301],"gunUsed":{"280":true}})");
+}
+
+// A bundled number at the 32-bit limit: its key wraps around, as the engine's integers do, and the
+// sound is unlocked, saved and found again under it.
+TEST_F(GunDataControllerTest, ASoundNumberAtTheLimitWrapsItsKey) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  auto db = std::make_shared<SoundDatabase>();
+  db->airHornData = {Sound(SoundType::AIRHORN, kMax, true)};
+  db->horrorData = {Sound(SoundType::HORROR, kMax - 5, false)};
+  platform::AssetStore::Put("Database/SoundDatabase", db);
+  Load();
+  EXPECT_TRUE(Store().IsGunUnlocked(SoundType::AIRHORN, kMax));
+  EXPECT_FALSE(Store().IsGunUnlocked(SoundType::HORROR, kMax - 5));
+  Store().OnUnlockNewGun(SoundType::HORROR, kMax - 5);
+  PublishUse(SoundType::AIRHORN, kMax);
+  Frames(2);
+  EXPECT_EQ(disk->Raw("savegame.data"),
+            R"({"gunIdUnlocked":[-2147483614],"gunUsed":{"-2147483629":true}})");
+  Relaunch();
+  platform::AssetStore::Put("Database/SoundDatabase", db);
+  Load();
+  EXPECT_TRUE(Store().IsGunUnlocked(SoundType::HORROR, kMax - 5));
+  EXPECT_TRUE(Store().IsGunUsed(SoundType::AIRHORN, kMax));
 }
 
 TEST_F(GunDataControllerTest, TheTestSwitchUnlocksTheWholeCatalogue) {

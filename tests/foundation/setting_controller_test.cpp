@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FakeBridge.h"
+#include "NestedJson.h"
 #include "NotificationOutput.h"
 #include "RootFixture.h"
 #include "TestRuntime.h"
@@ -97,8 +100,12 @@ TEST_F(SettingControllerTest, ALaunchWithoutSavesLeavesTheStoredCountBehind) {
 }
 
 TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefaults) {
+  // Once this stopped every start for good: the reader overran the stack before the record could
+  // be replaced.
+  const std::string deepFirst = "{\"isShowRatePopup\":" + testing_support::NestedArrays(100'000) +
+                                ",\"openCount\":3}";
   struct Case {
-    const char* stored;
+    std::string stored;
     std::vector<std::string> log;
   } cases[] = {
       {"null", {"log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
@@ -111,17 +118,37 @@ TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefa
        {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": field \"isSoundOn\": expected a "
         "boolean; moved aside as \"setting.data.bad\"",
         "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
+      {deepFirst,
+       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": nested deeper than 64 levels",
+        "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
   };
   for (const auto& c : cases) {
+    const std::string shown = c.stored.substr(0, 40);
     disk->PutRaw("setting.data", c.stored);
     Relaunch();
     Load();
-    EXPECT_EQ(AppLog(), c.log) << c.stored;
-    EXPECT_EQ(Store().OpenCount(), 1) << c.stored;
-    EXPECT_EQ(bridge_->events, std::vector<std::string>{"first_loading_complete {}"}) << c.stored;
+    EXPECT_EQ(AppLog(), c.log) << shown;
+    EXPECT_EQ(Store().OpenCount(), 1) << shown;
+    EXPECT_EQ(bridge_->events, std::vector<std::string>{"first_loading_complete {}"}) << shown;
     EXPECT_EQ(loading, std::vector<int>{0});
-    EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << c.stored;
+    EXPECT_EQ(saves, std::vector<std::string>{std::string("setting.data ") + kDefaultsUncounted}) << shown;
   }
+}
+
+// A stored count at the 32-bit limit wraps around at the next start, as the engine's integers do,
+// and the start is not taken for a first one.
+TEST_F(SettingControllerTest, ACountAtTheLimitWrapsAround) {
+  disk->PutRaw("setting.data", R"({"openCount":2147483647})");
+  Relaunch();
+  Load();
+  EXPECT_EQ(Store().OpenCount(), std::numeric_limits<int>::min());
+  EXPECT_TRUE(AppLog().empty());
+  Store().IsPlayTut(true);
+  Relaunch();
+  EXPECT_NE(disk->Raw("setting.data")->find(R"("openCount":-2147483648)"), std::string::npos)
+      << *disk->Raw("setting.data");
+  Load();
+  EXPECT_EQ(Store().OpenCount(), std::numeric_limits<int>::min() + 1);
 }
 
 TEST_F(SettingControllerTest, AStoredRecordIsUsedAsItIsAndASilentRecordMutesBeforeTheAnnouncement) {

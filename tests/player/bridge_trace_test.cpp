@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "NestedJson.h"
 #include "PlayerScript.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/BoundedRead.h"
 #include "player/BridgeOptions.h"
 #include "player/ScriptRunner.h"
 #include "player/Trace.h"
@@ -127,6 +129,13 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   EXPECT_EQ(invalid.err,
             "answers file " + bad +
                 ": result of IsOnline is not a boolean, 32-bit integer, string, null or object\n");
+  const std::string scripted = R"({"results": {"IsOnline": true}})";
+  const std::string padding(platform::kMaxDataFileBytes - scripted.size() + 1, ' ');
+  const std::string large = WriteFile(folder, "large_answers.json", scripted + padding);
+  EXPECT_EQ(Play("", {"--android", large}).err, "answers file " + large + ": larger than 8388608 bytes\n");
+  const std::string deep = WriteFile(folder, "deep_answers.json",
+                                     R"({"failures": )" + testing_support::NestedArrays(100'000) + "}");
+  EXPECT_EQ(Play("", {"--android", deep}).err, "answers file " + deep + ": nested deeper than 64 levels\n");
 
   const struct {
     const char* script;

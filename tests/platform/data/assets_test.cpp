@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "AssetFolders.h"
+#include "NestedJson.h"
 #include "PlatformFixture.h"
 #include "platform/data/Assets.h"
+#include "platform/data/BoundedRead.h"
 #include "platform/core/Threads.h"
 
 namespace {
@@ -95,6 +97,41 @@ TEST_F(AssetsTest, MissingUnsafeAndBrokenPathsGiveNoneAndBrokenFilesAreNamed) {
   EXPECT_EQ(tagged[1],
             "error broken data asset " + (first.Path() / "Db/Torn.json").string() + ": not valid JSON");
   EXPECT_EQ(tagged[2], "warn no audio clip at Audio/none");
+}
+
+// Past the limits a data file is refused unread, as a broken one is: none and an error line naming it.
+TEST_F(AssetsTest, DataFilesPastTheSizeOrNestingLimitAreRefusedAsBroken) {
+  const std::string level = R"({"level":2})";
+  const auto padded = [&](std::size_t size) { return level + std::string(size - level.size(), ' '); };
+  const struct {
+    const char* name;
+    std::string text;
+    const char* problem;  // none: read
+  } cases[] = {
+      {"AtSizeLimit", padded(platform::kMaxDataFileBytes), nullptr},
+      {"OverSizeLimit", padded(platform::kMaxDataFileBytes + 1), "larger than 8388608 bytes"},
+      {"AtDepthLimit", R"({"level":2,"x":)" + testing_support::NestedArrays(63) + "}", nullptr},
+      {"OverDepthLimit", R"({"level":2,"x":)" + testing_support::NestedArrays(64) + "}",
+       "nested deeper than 64 levels"},
+      {"DeepFirst", R"({"x":)" + testing_support::NestedArrays(100'000) + R"(,"level":2,"y":3})",
+       "nested deeper than 64 levels"},
+  };
+  for (const auto& c : cases) {
+    Put(first, std::string("Db/") + c.name + ".json", c.text);
+    log.Clear();
+    const auto tuning = platform::AssetStore::Load<Tuning>(std::string("Db/") + c.name);
+    if (c.problem == nullptr) {
+      ASSERT_NE(tuning, nullptr) << c.name;
+      EXPECT_EQ(tuning->level, 2) << c.name;
+      EXPECT_TRUE(log.Lines().empty()) << c.name;
+    } else {
+      EXPECT_EQ(tuning, nullptr) << c.name;
+      EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error broken data asset " +
+                                                       (first.Path() / "Db" / c.name).string() +
+                                                       ".json: " + c.problem})
+          << c.name;
+    }
+  }
 }
 
 TEST_F(AssetsTest, ARequestFinishesAtTheNextFrameOrWhenItsAssetIsRead) {

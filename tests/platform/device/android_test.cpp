@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NestedJson.h"
 #include "PlatformFixture.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
@@ -171,6 +172,19 @@ TEST_F(AndroidTest, AnswersFileIsAppliedWholeOrNotAtAll) {
       {R"({"results": {"IsOnline": false}, "failures": []})", "\"failures\" must be an object"},
   };
   for (const auto& c : bad) EXPECT_EQ(platform::LoadAndroidAnswers(Side(), c.json, "X"), c.problem) << c.json;
+  const std::string deep = testing_support::NestedArrays(100'000);
+  for (const std::string& text : {R"({"failures": {"A": )" + deep + R"(}, "results": {"IsOnline": false}})",
+                                  R"({"results": {"IsOnline": false}, "failures": {"A": )" + deep + "}}"})
+    EXPECT_EQ(platform::LoadAndroidAnswers(Side(), text, "X"), "nested deeper than 64 levels");
+  EXPECT_EQ(platform::LoadAndroidAnswers(Side(), R"({"results": {"A": {"k": )" +
+                                                     testing_support::NestedArrays(61) + "}}}", "X"),
+            "result of A for key k is not a boolean, 32-bit integer, string or null")
+      << "64 levels are read";
+  EXPECT_EQ(platform::LoadAndroidAnswers(Side(), R"({"results": {"A": {"k": )" +
+                                                     testing_support::NestedArrays(62) + "}}}", "X"),
+            "nested deeper than 64 levels");
+  const std::string withNul = std::string(R"({"results": {"IsOnline": false}})") + '\0';
+  EXPECT_EQ(platform::LoadAndroidAnswers(Side(), withNul, "X"), "not valid JSON");
   EXPECT_TRUE(bridge.CallReturning<bool>("IsOnline")) << "an invalid file changes nothing";
 }
 

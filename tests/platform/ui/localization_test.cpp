@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "NestedJson.h"
 #include "PlatformFixture.h"
+#include "platform/data/BoundedRead.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
 
@@ -56,6 +58,31 @@ TEST_F(LocalizationTest, LoadsTheFolderAndSkipsABrokenTable) {
 
   EXPECT_EQ(L10n().LoadFolder(folder / "missing"), 0);
   EXPECT_EQ(log.Lines().back().type, platform::LogType::Error);
+}
+
+// A table past the limits is skipped with an error line, as a broken one is; the others still load.
+TEST_F(LocalizationTest, ATablePastTheSizeOrNestingLimitIsSkipped) {
+  const std::string texts = R"({"key_alert": "Alert")";
+  Write("English.json", texts + R"(, "key_list": )" + testing_support::NestedArrays(63) + "}");
+  Write("French.json", texts + std::string(platform::kMaxDataFileBytes - texts.size() - 1, ' ') + "}");
+  Write("German.json", texts + std::string(platform::kMaxDataFileBytes - texts.size(), ' ') + "}");
+  Write("Italian.json",
+        R"({"key_list": )" + testing_support::NestedArrays(100'000) + "," + texts.substr(1) + "}");
+  Write("Spanish.json", texts + R"(, "key_list": )" + testing_support::NestedArrays(64) + "}");
+  EXPECT_EQ(L10n().LoadFolder(folder), 2);
+  EXPECT_EQ(L10n().Languages(), (std::vector<std::string>{"English", "French"}));
+  EXPECT_EQ(log.Tagged(),
+            (std::vector<std::string>{
+                "warn Localization table " + (folder / "English.json").string() +
+                    ": term \"key_list\" has no text; skipped",
+                "error Localization table " + (folder / "German.json").string() +
+                    " is larger than 8388608 bytes; skipped",
+                "error Localization table " + (folder / "Italian.json").string() +
+                    " is nested deeper than 64 levels; skipped",
+                "error Localization table " + (folder / "Spanish.json").string() +
+                    " is nested deeper than 64 levels; skipped"}));
+  EXPECT_FALSE(L10n().LoadTable("Greek", std::string(R"({"key_alert": "A"})") + '\0', "Greek.json"))
+      << "a NUL byte is never JSON";
 }
 
 TEST_F(LocalizationTest, CurrentLanguageDefaultsToEnglishElseTheFirstLoaded) {
