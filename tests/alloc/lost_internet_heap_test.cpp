@@ -13,6 +13,7 @@
 #include "foundation/GameSingleton.h"
 #include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/SaveStore.h"
 #include "platform/device/Android.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Ui.h"
@@ -74,6 +75,8 @@ TEST_F(LostInternetHeapTest, TenThousandLossesAndReturnsLeaveTheTextsAndTheHeapW
   // Queues and lists reach their working sizes.
   for (int i = 0; i < 200; ++i) ASSERT_TRUE(Cycle()) << "warm-up cycle " << i;
 
+  // Saves are written on the store's writer thread: let it finish before each reading of the heap.
+  platform::SaveStore::Flush();
   const std::size_t texts = platform::Localization::Get().TrackedTextCount();
   const long long bytes = alloc_counting::LiveBytes();
   int failed = 0;
@@ -81,6 +84,7 @@ TEST_F(LostInternetHeapTest, TenThousandLossesAndReturnsLeaveTheTextsAndTheHeapW
     if (!Cycle()) ++failed;
   EXPECT_EQ(failed, 0) << "every loss showed the popup and every return closed it";
   EXPECT_EQ(platform::Localization::Get().TrackedTextCount(), texts);
+  platform::SaveStore::Flush();
   EXPECT_EQ(alloc_counting::LiveBytes() - bytes, 0) << "bytes of the C++ heap gained over the cycles";
 }
 

@@ -48,7 +48,8 @@ class SavedRecordLimitsTest : public testing_support::RuntimeFixture {
   template <class R>
   void Check(const std::string& id) {
     const std::string defaults = Defaults<R>(id);
-    const std::string refused = "SaveStoreError: cannot read \"" + id + "\": nested deeper than 64 levels";
+    const std::string refused = "SaveStoreError: cannot read \"" + id +
+                                "\": nested deeper than 64 levels; moved aside as \"" + id + ".bad\"";
     const std::string deep = NestedArrays(100'000);
     EXPECT_EQ(Load<R>(id, WithMemberValue(defaults, Member::First, deep)), refused) << id << " first";
     EXPECT_EQ(Load<R>(id, WithMemberValue(defaults, Member::Last, deep)), refused) << id << " last";

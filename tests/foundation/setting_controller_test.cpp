@@ -119,7 +119,8 @@ TEST_F(SettingControllerTest, AnUnreadableOrEmptyRecordIsReplacedByUncountedDefa
         "boolean; moved aside as \"setting.data.bad\"",
         "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
       {deepFirst,
-       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": nested deeper than 64 levels",
+       {"error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": nested deeper than 64 levels; "
+        "moved aside as \"setting.data.bad\"",
         "log FirstOpenEvent ===========>>>>>>>>>>>>>>"}},
   };
   for (const auto& c : cases) {
