@@ -9,14 +9,15 @@ constexpr double kShowSeconds = 2.0;
 
 void BrokenScreenView::OnEnabled() {
   platform::Component::OnEnabled();
-  _timing = GameSingleton::Instance().GameTiming();
-  if (_timing == nullptr) _timing = &platform::SequenceScheduler::Global();
+  platform::SequenceScheduler* shared = GameSingleton::Instance().GameTiming();
+  _timing = platform::Ref<platform::SequenceScheduler>(
+      shared != nullptr ? shared : &platform::SequenceScheduler::Global());
   _timeOffObj = _timing->Run(TimeOff());
 }
 
 void BrokenScreenView::OnDisabled() {
   platform::Component::OnDisabled();
-  if (_timeOffObj.IsSet() && _timing != nullptr) _timing->Kill(_timeOffObj);
+  if (_timeOffObj.IsSet() && _timing) _timing->Kill(_timeOffObj);
 }
 
 platform::Sequence BrokenScreenView::TimeOff() {

@@ -7,7 +7,7 @@
 
 class BrokenScreenView : public platform::Component {
  public:
-  platform::SequenceScheduler* _timing = nullptr;
+  platform::Ref<platform::SequenceScheduler> _timing;  // reads none once destroyed
   platform::SequenceHandle _timeOffObj;
 
  protected:

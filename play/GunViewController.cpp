@@ -38,11 +38,6 @@ platform::MessageHub& Hub() { return ServiceLocator::Instance().Resolve<platform
 
 }  // namespace
 
-platform::SequenceScheduler& GunViewController::Timing() {
-  // The start scene always provides the shared instance; the global one stands in without it.
-  return _timing != nullptr ? *_timing : platform::SequenceScheduler::Global();
-}
-
 // --- Set-up ------------------------------------------------------------------------------------
 
 void GunViewController::OnFirstFrame() {
@@ -76,7 +71,10 @@ void GunViewController::OnFirstFrame() {
   }
   if (fireAera != nullptr) fireAera->onPointerDown.AddListener([this] { OnTap(); });
   _settingController = &ServiceLocator::Instance().Resolve<SettingController>();
-  _timing = GameSingleton::Instance().GameTiming();
+  // The start scene always provides the shared instance; the global one stands in without it.
+  platform::SequenceScheduler* shared = GameSingleton::Instance().GameTiming();
+  _timing = platform::Ref<platform::SequenceScheduler>(
+      shared != nullptr ? shared : &platform::SequenceScheduler::Global());
   if (showCamToggle != nullptr) {
     showCamToggle->onTurnedOn.AddListener([this] { ShowCamPreview(); });
     showCamToggle->onTurnedOff.AddListener([this] { HideCamPreview(); });
@@ -175,7 +173,7 @@ void GunViewController::OnDisabled() {
   RemoveTapGuide();
   platform::Application::SetTargetFrameRate(kDefaultFrameRate);
   // Paused, not killed, and nothing resumes it: its tweens run on until a later tap in a countdown.
-  if (_coroutinHandleShowTimerModeText.IsSet()) Timing().Pause(_coroutinHandleShowTimerModeText);
+  if (_coroutinHandleShowTimerModeText.IsSet() && _timing) _timing->Pause(_coroutinHandleShowTimerModeText);
 }
 
 // --- Taps and the timer ------------------------------------------------------------------------
@@ -187,11 +185,13 @@ void GunViewController::OnTap() {
     RemoveHandTut();
     return;
   }
+  platform::SequenceScheduler* timing = _timing.Get();
+  if (timing == nullptr) return;
   if (_coroutinHandleShowTimerModeText.IsSet()) {
-    Timing().Kill(_coroutinHandleShowTimerModeText);
+    timing->Kill(_coroutinHandleShowTimerModeText);
     _timerDropdown->KillTween();
   }
-  _coroutinHandleShowTimerModeText = Timing().Run(ShowTimerModeText());
+  _coroutinHandleShowTimerModeText = timing->Run(ShowTimerModeText());
 }
 
 platform::Sequence GunViewController::ShowTimerModeText() {

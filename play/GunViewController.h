@@ -63,7 +63,8 @@ class GunViewController : public platform::Component {
   SettingController* _settingController = nullptr;
   std::vector<platform::HubSubscriptionToken> _subscriptionTokens;
   platform::SequenceHandle _coroutinHandleShowTimerModeText;
-  platform::SequenceScheduler* _timing = nullptr;
+  // The shared scheduler; it reads none once destroyed (at shutdown it may go before this view).
+  platform::Ref<platform::SequenceScheduler> _timing;
   platform::Ref<platform::SceneObject> _tutObject;
   platform::ViewContainer* _viewRef = nullptr;
   bool _isPendingShowCam = false;
@@ -95,7 +96,6 @@ class GunViewController : public platform::Component {
   void OnCameraPermissionGranted(const CameraPermissionGrantedEvent& message);
   void OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message);
   platform::Sequence ShowTimerModeText();
-  platform::SequenceScheduler& Timing();
 
   // Counts the openings, so a tap guide that arrives for an earlier one is dropped.
   std::uint64_t opening_ = 0;

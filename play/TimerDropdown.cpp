@@ -24,11 +24,6 @@ platform::Transform* TransformOf(const platform::SceneObject* object) {
 
 }  // namespace
 
-platform::SequenceScheduler& TimerDropdown::Timing() {
-  // The start scene always provides the shared instance; the global one stands in without it.
-  return _timing != nullptr ? *_timing : platform::SequenceScheduler::Global();
-}
-
 void TimerDropdown::OnEnabled() {
   platform::Component::OnEnabled();
   SetStateNormal();
@@ -36,13 +31,16 @@ void TimerDropdown::OnEnabled() {
 
 void TimerDropdown::OnFirstFrame() {
   platform::Component::OnFirstFrame();
-  _timing = GameSingleton::Instance().GameTiming();
+  // The start scene always provides the shared instance; the global one stands in without it.
+  platform::SequenceScheduler* shared = GameSingleton::Instance().GameTiming();
+  _timing = platform::Ref<platform::SequenceScheduler>(
+      shared != nullptr ? shared : &platform::SequenceScheduler::Global());
   if (mP_Dropdown != nullptr) mP_Dropdown->onValueChanged.AddListener([this] { OnChoiceChanged(); });
 }
 
 void TimerDropdown::OnDisabled() {
   platform::Component::OnDisabled();
-  if (_timeCounterHandle.IsSet()) Timing().Kill(_timeCounterHandle);
+  if (_timeCounterHandle.IsSet() && _timing) _timing->Kill(_timeCounterHandle);
 }
 
 void TimerDropdown::SetStateNormal() {
@@ -62,7 +60,7 @@ void TimerDropdown::ShowTimer(const platform::Dropdown& dropdown) {
   if (choice < 1) {
     isCountDown = false;
     if (showTimerTextObj != nullptr) showTimerTextObj->SetActive(false);
-    Timing().Kill(_timeCounterHandle);
+    if (_timing) _timing->Kill(_timeCounterHandle);
     return;
   }
   isCountDown = true;
@@ -77,8 +75,10 @@ void TimerDropdown::ShowTimer(const platform::Dropdown& dropdown) {
 void TimerDropdown::CountDownTimer(platform::Text* timerText, int seconds) {
   const platform::Ref<platform::Text> label(timerText);
   Utilities::DisplayTime(label, static_cast<float>(seconds));
-  if (_timeCounterHandle.IsSet()) Timing().Kill(_timeCounterHandle);
-  _timeCounterHandle = Timing().Run(ShowCountDownTimer(label, seconds));
+  platform::SequenceScheduler* timing = _timing.Get();
+  if (timing == nullptr) return;
+  if (_timeCounterHandle.IsSet()) timing->Kill(_timeCounterHandle);
+  _timeCounterHandle = timing->Run(ShowCountDownTimer(label, seconds));
 }
 
 platform::Sequence TimerDropdown::ShowCountDownTimer(platform::Ref<platform::Text> timerText, int seconds) {

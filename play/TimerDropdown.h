@@ -52,11 +52,11 @@ class TimerDropdown : public platform::Component {
   void ShowTimer(const platform::Dropdown& dropdown);
   void CountDownTimer(platform::Text* timerText, int seconds);
   platform::Sequence ShowCountDownTimer(platform::Ref<platform::Text> timerText, int seconds);
-  platform::SequenceScheduler& Timing();
 
   std::function<void()> actionOnTimeUp;
   std::function<void()> actionOnChangeValue;
-  platform::SequenceScheduler* _timing = nullptr;
+  // The shared scheduler; it reads none once destroyed (at shutdown it may go before this view).
+  platform::Ref<platform::SequenceScheduler> _timing;
   platform::SequenceHandle _timeCounterHandle;
   bool isCountDown = false;
 };
