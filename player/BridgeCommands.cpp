@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "bridge/TavroConstants.h"
-#include "platform/core/Runtime.h"
-#include "platform/data/Json.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
+#include "platform/data/Json.h"
+#include "platform/core/Runtime.h"
 #include "player/CommandWords.h"
 
 namespace player {

@@ -7,10 +7,10 @@
 #include "bridge/EditorBridge.h"
 #include "bridge/TavroConstants.h"
 #include "foundation/GameSingleton.h"
-#include "platform/core/Runtime.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
+#include "platform/core/Runtime.h"
 
 namespace player {
 
