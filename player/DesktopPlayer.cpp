@@ -10,6 +10,7 @@
 #include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/SaveStore.h"
+#include "player/AudioTrace.h"
 #include "player/BridgeOptions.h"
 #include "player/DataFolders.h"
 #include "player/SaveTrace.h"
@@ -101,6 +102,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
                  options.assets);
   TraceSaves(trace);
   TraceUiEvents(trace);
+  TraceAudio(trace);
   BuildStartScene(runtime.GetScene());
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "player/BridgeCommands.h"
 #include "player/CommandWords.h"
+#include "player/ControlCommands.h"
 #include "player/UiCommands.h"
 
 namespace player {
@@ -54,6 +55,8 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
     return Outcome::Quit;
   }
   if (std::string error; RunBridgeCommand(line, error))
+    return error.empty() ? Outcome::Continue : Fail(error);
+  if (std::string error; RunControlCommand(line, error))
     return error.empty() ? Outcome::Continue : Fail(error);
   if (std::string error; RunUiCommand(
           line, trace_, [this] { StepFrames(1); }, error))

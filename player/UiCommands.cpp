@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/BackKey.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Skeleton.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
@@ -30,6 +32,10 @@ std::string Quote(const std::string& text) {
   return out + "\"";
 }
 
+std::string SpritePath(const std::shared_ptr<platform::Sprite>& sprite) {
+  return sprite ? sprite->Path() : "none";
+}
+
 void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   if (!object.ActiveSelf() || object.IsPendingDestroy()) return;
   std::string line(static_cast<std::size_t>(depth) * 2, ' ');
@@ -39,6 +45,14 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   if (const auto* text = object.GetComponent<platform::Text>()) line += " text=" + Quote(text->GetText());
   if (const auto* toggle = object.GetComponent<platform::Toggle>())
     line += toggle->IsOn() ? " toggle=on" : " toggle=off";
+  if (const auto* dropdown = object.GetComponent<platform::Dropdown>())
+    line += " dropdown=" + std::to_string(dropdown->Value());
+  if (const auto* image = object.GetComponent<platform::Image>())
+    line += " sprite=" + SpritePath(image->sprite);
+  if (const auto* renderer = object.GetComponent<platform::SpriteRenderer>())
+    line += " sprite=" + SpritePath(renderer->sprite);
+  if (const auto* skeleton = object.GetComponent<platform::SkeletonAnimation>())
+    line += " anim=" + (skeleton->AnimationName().empty() ? std::string("none") : skeleton->AnimationName());
   trace.Line("dump", line);
   for (const platform::SceneObject* child : object.Children()) DumpObject(*child, depth + 1, trace);
 }

@@ -16,7 +16,9 @@ namespace player {
 //   until visible NAME [SECONDS]  steps frames until the view or popup NAME has finished showing;
 //                                 after SECONDS of simulated time (60 by default) it fails
 //   dump                          one `dump` line per active object: indented name, the state of
-//                                 its view or popup, its text, its toggle state
+//                                 its view or popup, its text, its toggle state, its dropdown's
+//                                 choice, the sprite its image or renderer shows, its skeleton's
+//                                 current animation
 // `stepFrame` steps one frame (with the runner's pacing).
 bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void()>& stepFrame,
                   std::string& error);

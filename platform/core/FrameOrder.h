@@ -19,7 +19,7 @@ namespace platform {
 // - A slot that nothing registered is skipped.
 // Anything done between two steps counts as happening in the last started frame.
 enum class FramePhase : int {
-  Clock = 0,            // frame and time advance, audio positions advance (the step itself)
+  Clock = 0,            // frame and time advance (the step itself), then audio positions advance
   SaveCommit = 1,       // save writes requested before this step
   FirstFrame = 2,       // first-frame set-up of new components, then hidden views deactivate
   Workers = 3,          // worker-queue tasks (off the main thread)
@@ -29,13 +29,14 @@ enum class FramePhase : int {
   Tasks = 7,            // task continuations (no work yet)
   Schedulers = 8,       // sequence schedulers, the global one first
   Ui = 9,               // deferred shows and hides, animation ends, sorting steps
-  Tweens = 10,          // tweens advance (no work yet)
+  Tweens = 10,          // tweens advance
   EndOfFrame = 11,      // destruction
 };
 inline constexpr int kFramePhaseCount = 12;
 
 // Every slot, in the order a frame runs them.
 enum class FrameSlot : std::uint8_t {
+  AudioPositions,
   SaveCommit,
   FirstFrames,
   StartHiddenViews,
@@ -48,6 +49,7 @@ enum class FrameSlot : std::uint8_t {
   ReactiveRoutines,
   Schedulers,
   UiTransitions,
+  Tweens,
   Destruction,
 };
 
@@ -58,6 +60,8 @@ struct FrameSlotInfo {
 };
 
 inline constexpr std::array kFrameOrder{
+    // Playing sources move on by the frame's time, so a clip ends in the frame its length passes.
+    FrameSlotInfo{FrameSlot::AudioPositions, FramePhase::Clock, "AudioPositions"},
     // The save store commits the writes requested before this step, in call order.
     FrameSlotInfo{FrameSlot::SaveCommit, FramePhase::SaveCommit, "SaveCommit"},
     // The scene runs OnFirstFrame of new components; then the views that start hidden deactivate,
@@ -76,6 +80,7 @@ inline constexpr std::array kFrameOrder{
     FrameSlotInfo{FrameSlot::ReactiveRoutines, FramePhase::Reactive, "ReactiveRoutines"},
     FrameSlotInfo{FrameSlot::Schedulers, FramePhase::Schedulers, "Schedulers"},
     FrameSlotInfo{FrameSlot::UiTransitions, FramePhase::Ui, "UiTransitions"},
+    FrameSlotInfo{FrameSlot::Tweens, FramePhase::Tweens, "Tweens"},
     // Last of all, so every handler of the frame still finds the objects it was given.
     FrameSlotInfo{FrameSlot::Destruction, FramePhase::EndOfFrame, "Destruction"},
 };

@@ -8,24 +8,25 @@
 namespace platform {
 namespace {
 
-struct Links {
+struct ApplicationState {
   std::optional<std::string> launchLink;
   std::shared_ptr<SubscriberList<std::string>> listeners = std::make_shared<SubscriberList<std::string>>();
   std::uint64_t nextId = 1;
+  std::optional<int> targetFrameRate;  // the rate last asked for, before the runtime takes it up
 };
 
-Links& CurrentLinks() { return Runtime::Current().Facility<Links>(); }
+ApplicationState& CurrentState() { return Runtime::Current().Facility<ApplicationState>(); }
 
 }  // namespace
 
-std::optional<std::string> Application::LaunchLink() { return CurrentLinks().launchLink; }
+std::optional<std::string> Application::LaunchLink() { return CurrentState().launchLink; }
 
 void Application::SetLaunchLink(std::optional<std::string> link) {
-  CurrentLinks().launchLink = std::move(link);
+  CurrentState().launchLink = std::move(link);
 }
 
 Disposable Application::OnDeepLinkActivated(std::function<void(const std::string&)> listener) {
-  Links& links = CurrentLinks();
+  ApplicationState& links = CurrentState();
   const std::uint64_t id = links.nextId++;
   links.listeners->Add(id, std::move(listener));
   std::weak_ptr<SubscriberList<std::string>> list = links.listeners;
@@ -36,8 +37,18 @@ Disposable Application::OnDeepLinkActivated(std::function<void(const std::string
 
 void Application::ActivateDeepLink(const std::string& url) {
   // The list outlives a delivery even if the runtime's facilities go meanwhile.
-  const auto listeners = CurrentLinks().listeners;
+  const auto listeners = CurrentState().listeners;
   listeners->Deliver(url);
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond <= 0) return;
+  CurrentState().targetFrameRate = framesPerSecond;
+  Runtime::Current().SetTargetFrameRate(framesPerSecond);
+}
+
+int Application::TargetFrameRate() {
+  return CurrentState().targetFrameRate.value_or(Runtime::Current().TargetFrameRate());
 }
 
 int Display::Width() { return Runtime::Current().ScreenWidth(); }

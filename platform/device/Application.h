@@ -1,5 +1,5 @@
-// What the app reads of its application and display: playing state, the screen size, the link that
-// started the app and the event of a link that opens it while it runs.
+// What the app reads of its application and display: playing state, the target frame rate, the screen
+// size, the link that started the app and the event of a link that opens it while it runs.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,10 @@ struct Application {
   static Disposable OnDeepLinkActivated(std::function<void(const std::string&)> listener);
   // A link opens the running app (the player's input).
   static void ActivateDeepLink(const std::string& url);
+
+  // The frame rate asked for, read back at once; the frame interval follows it from the next frame step.
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int TargetFrameRate();
 
   // The engine's simulation of mouse events from touches; headless, only a switch that start-up sets.
   static inline bool simulateMouseWithTouches = false;

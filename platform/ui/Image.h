@@ -1,16 +1,37 @@
-// A UI image: the sprite it shows (none allowed). Headless, so the sprite is plain state to read.
+// Pictures: a UI image and a scene sprite renderer (each the sprite it shows, none allowed), and a
+// raw image that shows a texture. Headless, so what they show is plain state to read.
 #pragma once
 
 #include <memory>
 
-#include "platform/data/Assets.h"
 #include "platform/core/Scene.h"
+#include "platform/data/Assets.h"
 
 namespace platform {
 
 class Image : public Component {
  public:
   std::shared_ptr<Sprite> sprite;
+
+  // The image takes its sprite's own size. Headless sprites carry no pixel size, so only the request
+  // is kept.
+  void SetNativeSize() { nativeSize_ = true; }
+  bool HasNativeSize() const { return nativeSize_; }
+
+ private:
+  bool nativeSize_ = false;
+};
+
+// Draws a sprite in the scene (not in the UI).
+class SpriteRenderer : public Component {
+ public:
+  std::shared_ptr<Sprite> sprite;
+};
+
+// Shows a texture, such as a camera's picture.
+class RawImage : public Component {
+ public:
+  std::shared_ptr<Asset> texture;
 };
 
 }  // namespace platform

@@ -74,6 +74,56 @@ bool Toggle::SetIsOn(bool on) {
   return true;
 }
 
+// --- Dropdown ---------------------------------------------------------------------------------
+
+void Dropdown::OnCreated() {
+  Selectable::OnCreated();
+  RefreshShownValue();
+}
+
+int Dropdown::Clamped(int value) const {
+  if (options.empty()) return 0;
+  return std::clamp(value, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::SetInitialValue(int value) { value_ = value; }
+
+void Dropdown::SetValue(int value) {
+  if (options.empty()) return;
+  const int clamped = Clamped(value);
+  if (clamped == value_) return;
+  value_ = clamped;
+  RefreshShownValue();
+  onValueChanged.Invoke();
+}
+
+void Dropdown::SetValueWithoutNotify(int value) {
+  value_ = Clamped(value);
+  RefreshShownValue();
+}
+
+bool Dropdown::Choose(int index) {
+  if (!Accepts() || index < 0 || index >= static_cast<int>(options.size())) return false;
+  SetValue(index);
+  return true;
+}
+
+void Dropdown::RefreshShownValue() {
+  if (captionText == nullptr) return;
+  captionText->SetText(value_ >= 0 && value_ < static_cast<int>(options.size())
+                           ? options[static_cast<std::size_t>(value_)].text
+                           : std::string());
+}
+
+// --- Slider -----------------------------------------------------------------------------------
+
+void Slider::SetValue(float value) {
+  const float clamped = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  if (clamped == value_) return;
+  value_ = clamped;
+  onValueChanged.Invoke();
+}
+
 // --- TextProgressTarget -----------------------------------------------------------------------
 
 void TextProgressTarget::SetPrefix(std::string prefix) {

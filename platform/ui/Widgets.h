@@ -1,5 +1,5 @@
 // Controls of the UI framework: buttons and toggles with their pointer behaviours, toggle groups,
-// progress bars and the text target that shows a bar's progress after a prefix.
+// dropdowns and sliders, progress bars and the text target that shows a bar's progress after a prefix.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
+
+class Text;
 
 // Anything the pointer can press: a button or a toggle. Each behaviour runs its listeners in the
 // order they were attached. The pointer input functions do nothing (and answer false) while the
@@ -26,8 +28,7 @@ class Selectable : public Component {
  protected:
   // The control's own reaction to a click, before the click listeners.
   virtual void OnClickAction() {}
-
- private:
+  // Live and active in the hierarchy: the pointer (or a user's choice) can reach it.
   bool Accepts() const;
 };
 
@@ -73,6 +74,58 @@ class Toggle : public Selectable {
  private:
   bool isOn_ = false;
   Ref<ToggleGroup> group_;
+};
+
+// A dropdown: a list of options and the index of the chosen one. Rules:
+// - A value is clamped to the options. Setting it raises onValueChanged only when it really changes:
+//   setting the current value, or the user's choice of the option already chosen, raises nothing.
+//   Listeners read the new value with Value().
+// - The caption text (when set) shows the chosen option's text.
+// - Choose is the user's pick: refused (false) while the dropdown cannot be reached or for an index
+//   outside the options.
+class Dropdown : public Selectable {
+ public:
+  struct OptionData {
+    std::string text;
+  };
+
+  // Editor data.
+  std::vector<OptionData> options;
+  Text* captionText = nullptr;
+  // The value before any assignment, set without an event.
+  void SetInitialValue(int value);
+
+  UiEvent onValueChanged;
+
+  int Value() const { return value_; }
+  void SetValue(int value);
+  void SetValueWithoutNotify(int value);
+  bool Choose(int index);
+  void RefreshShownValue();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  int Clamped(int value) const;
+  int value_ = 0;
+};
+
+// A slider over [minValue, maxValue]; setting a value clamps it and raises onValueChanged only when
+// it changes.
+class Slider : public Selectable {
+ public:
+  // Editor data.
+  float minValue = 0;
+  float maxValue = 1;
+
+  UiEvent onValueChanged;
+
+  float Value() const { return value_; }
+  void SetValue(float value);
+
+ private:
+  float value_ = 0;
 };
 
 // Writes a bar's progress into the text on its object: the prefix, then the progress as a whole

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
+#include "foundation/SettingController.h"
 #include "platform/data/Assets.h"
 #include "platform/ui/BackKey.h"
 #include "platform/events/MessageHub.h"
@@ -52,6 +54,9 @@ class RootFixture : public testing_support::RootFixture {
   void SetUp() override {
     testing_support::RootFixture::SetUp();
     CreateRoot();
+    // The settings record is loaded before any view shows, as the first-loading flow does.
+    platform::SequenceScheduler::Global().Run(
+        ServiceLocator::Instance().Resolve<SettingController>().Start());
     RegisterShellPopups();
     RegisterLostInternetPopupAsset();
     platform::UiSystem::Get().SetObserver(
@@ -204,10 +209,12 @@ TEST_F(ViewRegistryTest, BackFromPlayViewAndSoundListNavigatesInTheirOwnOrders) 
   ShowFully(kModes);
   EnterSoundsFromModes();
   EnterPlayFromSounds();
+  Frames(1);  // the play view's rectangle advertisement
   ClearRecords();
 
   PressBack();
-  EXPECT_EQ(log.Texts(), (Texts{"On Back!", "GunView ===== On Back View"}));
+  EXPECT_EQ(log.Texts(),
+            (Texts{"On Back!", "GunView ===== On Back View", "<color=#ff0000>OnDisable</color>"}));
   EXPECT_EQ(events_, (Texts{"hide GunView", "hidden GunView", "show SelectGunView"}));
   EXPECT_EQ(StateOf(kPlay), VisibilityState::Hidden);
   EXPECT_EQ(Registry()._lastViewName, kPlay);
@@ -268,7 +275,7 @@ TEST_F(ViewRegistryTest, OfflineViewsReportItAndTheLostInternetPopupIsPushedOnce
   EXPECT_EQ(LostPopup()->State(), VisibilityState::Showing) << "its show begins two frames later";
   Frames(kViewFrames - 2);
   ASSERT_EQ(LostPopup()->State(), VisibilityState::Showing);
-  EXPECT_EQ(bridge_->calls.back(), R"(LogEvent(open_scene {"name":"GunView"}))");
+  EXPECT_THAT(bridge_->calls, testing::Contains(R"(LogEvent(open_scene {"name":"GunView"}))"));
   View(kPlay).InstantHide();
   ShowFully(kModes);
   ASSERT_EQ(LostPopup()->State(), VisibilityState::Visible);

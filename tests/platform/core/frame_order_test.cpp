@@ -12,9 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/Threads.h"
+#include "platform/core/Tween.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SaveStore.h"
 #include "platform/device/Android.h"
+#include "platform/device/Audio.h"
 #include "platform/events/FrameTimer.h"
 #include "platform/events/Reactive.h"
 #include "platform/ui/Ui.h"
@@ -47,6 +49,7 @@ class CallbackNote : public platform::Component {
 // Every facility of the platform, made in the reverse of the order they run in.
 TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
   FreshRuntime({
+      [] { (void)platform::Tweens::Get(); },
       [] { (void)platform::UiSystem::Get(); },
       [] { (void)platform::SequenceScheduler::Global(); },
       [] { (void)platform::RoutineRunner::Current(); },
@@ -55,6 +58,7 @@ TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
       [] { platform::MainThread::Post([] {}); },
       [this] { (void)Rt().Facility<platform::AndroidSide>(); },
       [] { (void)platform::SaveStore::Current(); },
+      [] { (void)platform::AudioSystem::Get(); },
   });
   std::vector<std::string> ran;
   Rt().WatchSlots([&ran](platform::FrameSlot slot) { ran.emplace_back(platform::InfoOf(slot).name); });

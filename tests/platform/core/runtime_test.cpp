@@ -74,3 +74,29 @@ TEST_F(RuntimeTest, ASlotHoldsOneWorkAndASecondRegistrationIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame interval follows the target frame rate from the step after the change, and the clock
+// goes on from where it was: 0.5 s at 30 fps, then 0.5 s at 60, then 1 s at 30.
+TEST_F(RuntimeTest, TheFrameIntervalFollowsTheTargetFrameRate) {
+  struct Leg {
+    int rate;
+    int frames;
+    double endTime;
+  };
+  const std::vector<Leg> legs = {{30, 15, 0.5}, {60, 30, 1.0}, {30, 30, 2.0}};
+  for (const Leg& leg : legs) {
+    Rt().SetTargetFrameRate(leg.rate);
+    Rt().StepFrames(leg.frames);
+    EXPECT_EQ(Rt().TargetFrameRate(), leg.rate);
+    EXPECT_DOUBLE_EQ(Rt().DeltaTime(), 1.0 / leg.rate);
+    EXPECT_NEAR(Rt().Now(), leg.endTime, 1e-12) << "after " << leg.frames << " frames at " << leg.rate;
+  }
+  EXPECT_EQ(Rt().Frame(), 75);
+  Rt().SetTargetFrameRate(0);  // refused
+  Rt().StepFrame();
+  EXPECT_EQ(Rt().TargetFrameRate(), 30);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlatformFixture.h"
+#include "platform/ui/Skeleton.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 
@@ -145,6 +146,135 @@ TEST_F(WidgetsTest, ProgressBarKeepsItsTargetsAndWritesTheTextAfterThePrefix) {
   EXPECT_EQ(text.GetText(), "Loading 46%");
   target.SetPrefix("Chargement ");
   EXPECT_EQ(text.GetText(), "Chargement 46%");
+}
+
+// Only a real change of the value raises the event; the caption follows the value.
+TEST_F(WidgetsTest, DropdownRaisesValueChangedOnlyOnARealChange) {
+  struct Step {
+    enum Kind { Set, SetSilently, Choose } kind;
+    int value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    Journal expected;  // "changed N" per event, "refused" per refused choice
+    int finalValue;
+  };
+  const std::vector<Case> cases = {
+      {"a new value raises one event", {{Step::Set, 2}}, {"changed 2"}, 2},
+      {"the current value raises nothing",
+       {{Step::Set, 0}, {Step::Set, 2}, {Step::Set, 2}},
+       {"changed 2"},
+       2},
+      {"back to 0 from another choice is a change",
+       {{Step::Set, 3}, {Step::Set, 0}},
+       {"changed 3", "changed 0"},
+       0},
+      {"values are clamped before they are compared",
+       {{Step::Set, 9}, {Step::Set, 4}, {Step::Set, -2}},
+       {"changed 3", "changed 0"},
+       0},
+      {"the user's choice of the chosen option raises nothing",
+       {{Step::Choose, 1}, {Step::Choose, 1}},
+       {"changed 1"},
+       1},
+      {"a choice outside the options is refused", {{Step::Choose, 4}}, {"refused"}, 0},
+      {"a silent assignment raises nothing, and the next one compares with it",
+       {{Step::SetSilently, 2}, {Step::Set, 2}, {Step::Set, 1}},
+       {"changed 1"},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    SceneObject& object = Rt().GetScene().Instantiate([](SceneObject& root) {
+      auto& label = root.GetScene().CreateObject("Label", &root).AddComponent<platform::Text>();
+      auto& d = root.AddComponent<platform::Dropdown>();
+      d.options = {{"none"}, {"5 s"}, {"10 s"}, {"1 h"}};
+      d.captionText = &label;
+    });
+    auto& dropdown = *object.GetComponent<platform::Dropdown>();
+    auto& caption = *object.FindChild("Label")->GetComponent<platform::Text>();
+    dropdown.onValueChanged.AddListener(
+        [this, &dropdown] { journal.push_back("changed " + std::to_string(dropdown.Value())); });
+    for (const Step& step : c.steps) {
+      if (step.kind == Step::Set) dropdown.SetValue(step.value);
+      if (step.kind == Step::SetSilently) dropdown.SetValueWithoutNotify(step.value);
+      if (step.kind == Step::Choose && !dropdown.Choose(step.value)) journal.push_back("refused");
+    }
+    EXPECT_EQ(journal, c.expected);
+    EXPECT_EQ(dropdown.Value(), c.finalValue);
+    EXPECT_EQ(caption.GetText(), dropdown.options[static_cast<std::size_t>(c.finalValue)].text);
+  }
+}
+
+TEST_F(WidgetsTest, DropdownRefusesTheUsersChoiceWhileInactive) {
+  SceneObject& object = Rt().GetScene().CreateObject("Timer");
+  auto& dropdown = object.AddComponent<platform::Dropdown>();
+  dropdown.options = {{"none"}, {"5 s"}};
+  object.SetActive(false);
+  EXPECT_FALSE(dropdown.Choose(1));
+  EXPECT_EQ(dropdown.Value(), 0);
+}
+
+// A name that is already current, with the same loop setting, neither restarts nor counts.
+TEST_F(WidgetsTest, SkeletonStartsAnAnimationOnlyWhenNameOrLoopChanges) {
+  struct Step {
+    const char* name;
+    bool loop;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int starts;
+    std::string current;
+  };
+  const std::vector<Case> cases = {
+      {"a new name starts", {{"speak", true}}, 1, "speak"},
+      {"the current name does nothing", {{"speak", true}, {"speak", true}}, 1, "speak"},
+      {"idle then speak again restarts speak",
+       {{"speak", true}, {"ilde", true}, {"speak", true}},
+       3,
+       "speak"},
+      {"the current name with another loop setting restarts",
+       {{"speak", true}, {"speak", false}},
+       2,
+       "speak"},
+      {"an empty name clears without a start", {{"speak", true}, {"", true}}, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& skeleton = Rt().GetScene().CreateObject("Wave").AddComponent<platform::SkeletonAnimation>();
+    for (const Step& step : c.steps) {
+      skeleton.loop = step.loop;
+      skeleton.SetAnimationName(step.name);
+    }
+    EXPECT_EQ(skeleton.StartCount(), c.starts);
+    EXPECT_EQ(skeleton.AnimationName(), c.current);
+  }
+}
+
+TEST_F(WidgetsTest, SkeletonKeepsTheTimeOfItsLastStart) {
+  auto& skeleton = Rt().GetScene().CreateObject("Wave").AddComponent<platform::SkeletonAnimation>();
+  skeleton.SetAnimationName("speak");
+  Frames(3);
+  skeleton.SetAnimationName("speak");
+  EXPECT_DOUBLE_EQ(skeleton.StartTime(), 0.0) << "no restart";
+  skeleton.SetAnimationName("ilde");
+  skeleton.SetAnimationName("speak");
+  EXPECT_DOUBLE_EQ(skeleton.StartTime(), 0.1);
+}
+
+TEST_F(WidgetsTest, SliderClampsAndRaisesOnlyOnChange) {
+  auto& slider = Rt().GetScene().CreateObject("Time").AddComponent<platform::Slider>();
+  int changes = 0;
+  slider.onValueChanged.AddListener([&changes] { ++changes; });
+  slider.SetValue(0.5f);
+  slider.SetValue(0.5f);
+  slider.SetValue(7.0f);
+  slider.SetValue(2.0f);
+  EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "play/LightingBoltColorController.h"
+
+void LightingBoltColorController::SetColor(platform::Color color) {
+  if (_lightningBoltScript != nullptr) _lightningBoltScript->glowTint = color;
+}

@@ -1,0 +1,22 @@
+// The script commands that work the app's controls as a user would: tap, press, release, toggle and
+// choose, each naming its control by object name or by a path "Parent/Child".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace player {
+
+// Runs `line` (comment already removed) when it is one of these commands and answers true; `error`
+// is then set when the command failed. Answers false for any other command.
+//   tap NAME             a full press (down, up, click) on the button, toggle or dropdown NAME
+//   press NAME           pointer down alone
+//   release NAME         pointer up alone
+//   toggle NAME on|off   the user switches the toggle NAME
+//   choose NAME INDEX    the user picks option INDEX (from 0) of the dropdown NAME
+// NAME is the first active control of that name in creation order; "A/B" names a B whose parent is
+// an A. A name that matches nothing, a control that is not active, one of another kind, or one that a
+// shown popup covers (it is not inside the popup on top) fails the command.
+bool RunControlCommand(std::string_view line, std::string& error);
+
+}  // namespace player

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PlatformFixture.h"
+#include "PlayerScript.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Audio.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Skeleton.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
+#include "player/AudioTrace.h"
+#include "player/ControlCommands.h"
+#include "player/Trace.h"
+#include "player/UiCommands.h"
+
+using platform::SceneObject;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// A screen with two panels that both hold a "Fire" button, a toggle and a dropdown, and a popup with
+// its own "Ok" button; every press and switch is written to the journal.
+class ControlCommandsTest : public testing_support::PlatformFixture {
+ protected:
+  void SetUp() override {
+    auto& scene = Rt().GetScene();
+    SceneObject& screen = scene.CreateObject("Screen");
+    for (const char* panelName : {"Left", "Right"}) {
+      SceneObject& panel = scene.CreateObject(panelName, &screen);
+      auto& fire = scene.CreateObject("Fire", &panel).AddComponent<platform::Button>();
+      const std::string tag = panelName;
+      fire.onPointerDown.AddListener([this, tag] { journal.push_back(tag + " down"); });
+      fire.onPointerUp.AddListener([this, tag] { journal.push_back(tag + " up"); });
+      fire.onPointerClick.AddListener([this, tag] { journal.push_back(tag + " click"); });
+    }
+    auto& loop = scene.CreateObject("Loop", &screen).AddComponent<platform::Toggle>();
+    loop.onTurnedOn.AddListener([this] { journal.push_back("loop on"); });
+    loop.onTurnedOff.AddListener([this] { journal.push_back("loop off"); });
+    auto& timer = scene.CreateObject("Timer", &screen).AddComponent<platform::Dropdown>();
+    timer.options = {{"Off"}, {"5 s"}, {"10 s"}};
+    timer.onValueChanged.AddListener(
+        [this, &timer] { journal.push_back("timer " + std::to_string(timer.Value())); });
+  }
+  std::string Run(const std::string& line) {
+    std::string error;
+    EXPECT_TRUE(player::RunControlCommand(line, error)) << line;
+    return error;
+  }
+  SceneObject& Find(const std::string& name) { return *Rt().GetScene().FindByName(name); }
+  Texts journal;
+};
+
+TEST_F(ControlCommandsTest, CommandsWorkTheFirstActiveControlOfTheirName) {
+  EXPECT_EQ(Run("tap Fire"), "");
+  EXPECT_EQ(Run("press Right/Fire"), "");
+  EXPECT_EQ(Run("release Screen/Right/Fire"), "");
+  Find("Left").SetActive(false);
+  EXPECT_EQ(Run("tap Fire"), "") << "the first active one";
+  EXPECT_EQ(Run("toggle Loop on"), "");
+  EXPECT_EQ(Run("toggle Loop on"), "");
+  EXPECT_EQ(Run("choose Timer 2"), "");
+  EXPECT_EQ(Run("choose Timer 2"), "") << "the chosen option again changes nothing";
+  EXPECT_EQ(journal, (Texts{"Left down", "Left up", "Left click", "Right down", "Right up", "Right down",
+                            "Right up", "Right click", "loop on", "loop on", "timer 2"}));
+  std::string error;
+  EXPECT_FALSE(player::RunControlCommand("frames 3", error)) << "not one of these commands";
+}
+
+TEST_F(ControlCommandsTest, UnreachableControlsAndBadArgumentsFail) {
+  Find("Screen").SetActive(false);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"tap Nothing", "tap Nothing: nothing is named so"},
+      {"tap Fire", "tap Fire: it is not active"},
+      {"tap Left", "tap Left: it is no control"},
+      {"tap Left/Loop", "tap Left/Loop: nothing is named so"},
+      {"toggle Fire on", "toggle Fire: it is no toggle"},
+      {"choose Loop 1", "choose Loop: it is no dropdown"},
+      {"tap", "tap needs the name of a control: tap NAME"},
+      {"toggle Loop maybe", "toggle needs a name and on or off: toggle NAME on|off"},
+      {"choose Timer -1", "choose needs a name and an option number from 0: choose NAME INDEX"},
+      {"choose Timer two", "choose needs a name and an option number from 0: choose NAME INDEX"},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(Run(line), expected);
+  Find("Screen").SetActive(true);
+  EXPECT_EQ(Run("choose Timer 3"), "choose Timer: it has no option 3");
+  EXPECT_TRUE(journal.empty());
+}
+
+// While a popup is shown only the controls inside the one on top can be reached.
+TEST_F(ControlCommandsTest, AShownPopupCoversEverythingOutsideIt) {
+  auto& popupObject = Rt().GetScene().Instantiate(
+      [](SceneObject& root) {
+        root.AddComponent<platform::PopupContainer>().startHidden = false;
+        root.GetScene().CreateObject("Ok", &root).AddComponent<platform::Button>();
+      },
+      nullptr, "RatePopup");
+  auto& popup = *popupObject.GetComponent<platform::PopupContainer>();
+  auto& ok = *popupObject.FindChild("Ok")->GetComponent<platform::Button>();
+  ok.onPointerClick.AddListener([this] { journal.push_back("ok"); });
+  Frames(1);
+  ASSERT_TRUE(popup.IsVisible());
+  EXPECT_EQ(Run("tap Fire"), "tap Fire: it is under the popup RatePopup");
+  EXPECT_EQ(Run("toggle Loop off"), "toggle Loop: it is under the popup RatePopup");
+  EXPECT_EQ(Run("tap RatePopup/Ok"), "");
+  popup.Hide();
+  Frames(1);
+  EXPECT_EQ(Run("tap Right/Fire"), "") << "hidden, it covers nothing";
+  EXPECT_EQ(journal, (Texts{"ok", "Right down", "Right up", "Right click"}));
+}
+
+TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAndAnimationsAndTheTraceShowsAudio) {
+  std::ostringstream out;
+  player::Trace trace(out);
+  auto& scene = Rt().GetScene();
+  SceneObject& item = scene.CreateObject("Item");
+  item.AddComponent<platform::SkeletonAnimation>().SetAnimationName("speak");
+  item.AddComponent<platform::SpriteRenderer>().sprite =
+      std::make_shared<platform::Sprite>("Sprites/GamePlay/GUN");
+  scene.CreateObject("Hand").AddComponent<platform::Image>();
+  Find("Timer").GetComponent<platform::Dropdown>()->SetValue(1);
+  std::string error;
+  ASSERT_TRUE(player::RunUiCommand(
+      "dump", trace, [] {}, error));
+  EXPECT_EQ(error, "");
+  const auto dump = testing_support::Kind(testing_support::SplitLines(out.str()), "dump");
+  EXPECT_EQ(dump, (Texts{"dump Screen", "dump   Left", "dump     Fire", "dump   Right", "dump     Fire",
+                         "dump   Loop toggle=off", "dump   Timer dropdown=1",
+                         "dump Item sprite=Sprites/GamePlay/GUN anim=speak", "dump Hand sprite=none"}));
+
+  out.str("");
+  player::TraceAudio(trace);
+  auto& source = scene.CreateObject("Speaker").AddComponent<platform::AudioSource>();
+  source.SetClip(std::make_shared<platform::AudioClip>("Audio/GUN/GUN_1", 50, 100, 1));
+  source.Play();
+  Frames(16);
+  EXPECT_EQ(testing_support::SplitLines(out.str()),
+            (Texts{"[f 0 t 0.000] audio play Audio/GUN/GUN_1", "[f 15 t 0.500] audio stop"}));
+}
+
+// Through the player: at start-up the play view is hidden, so its controls cannot be tapped.
+TEST(PlayerControlsTest, AControlOfAHiddenViewIsAnErrorWithStatusTwo) {
+  const auto run = testing_support::PlayScript("until visible SelectModeView\ntap backButton\nframes 1\n");
+  EXPECT_EQ(run.status, 2);
+  const auto errors = testing_support::Kind(run.lines, "error");
+  EXPECT_EQ(errors, Texts{"error tap backButton: it is not active"});
+}
+
+}  // namespace
