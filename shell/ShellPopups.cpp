@@ -1,22 +1,55 @@
 #include "shell/ShellPopups.h"
 
 #include "foundation/GameConstants.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CommonMessagePopup.h"
+#include "shell/SettingPopup.h"
 
 namespace {
 
-platform::LocalizedText& AddLocalizedLabel(platform::SceneObject& root, const char* name) {
-  platform::SceneObject& label = root.GetScene().CreateObject(name, &root);
-  label.AddComponent<platform::Text>();
-  return label.AddComponent<platform::LocalizedText>();
+using platform::SceneObject;
+
+SceneObject& Child(SceneObject& parent, const char* name) {
+  SceneObject& child = parent.GetScene().CreateObject(name, &parent);
+  child.AddComponent<platform::RectTransform>();
+  return child;
 }
 
-void BuildCommonMessagePopup(platform::SceneObject& root) {
+platform::LocalizedText& AddLocalizedLabel(SceneObject& parent, const char* name,
+                                           const char* term = nullptr) {
+  SceneObject& label = Child(parent, name);
+  label.AddComponent<platform::Text>();
+  auto& localized = label.AddComponent<platform::LocalizedText>();
+  if (term != nullptr) localized.SetTerm(term);
+  return localized;
+}
+
+// A control with its localised caption in a "Label" child.
+template <class Control>
+Control& AddControl(SceneObject& parent, const char* name, const char* captionTerm) {
+  SceneObject& object = Child(parent, name);
+  auto& control = object.AddComponent<Control>();
+  AddLocalizedLabel(object, "Label", captionTerm);
+  return control;
+}
+
+// The root of a popup asset: its canvas and container, closed by the back key, with short animations.
+platform::PopupContainer& AddPopupRoot(SceneObject& root) {
+  root.AddComponent<platform::RectTransform>();
+  auto& container = root.AddComponent<platform::PopupContainer>();
+  container.canvas = &root.AddComponent<platform::Canvas>();
+  container.hideOnBack = true;
+  container.showSeconds = 0.2;
+  container.hideSeconds = 0.2;
+  return container;
+}
+
+void BuildCommonMessagePopup(SceneObject& root) {
   root.AddComponent<platform::Canvas>();
   auto& container = root.AddComponent<platform::PopupContainer>();
   container.hideOnBack = true;
@@ -31,8 +64,27 @@ void BuildCommonMessagePopup(platform::SceneObject& root) {
   });
 }
 
+void BuildSettingPopup(SceneObject& root) {
+  AddPopupRoot(root);
+  AddLocalizedLabel(root, "Title", kSettingsTitleTerm);
+  auto& toggles = Child(root, "Toggles");
+  auto& popup = root.AddComponent<SettingPopup>();
+  popup.soundToggle = &AddControl<platform::Toggle>(toggles, "soundToggle", kSoundTerm);
+  popup.vibrationToggle = &AddControl<platform::Toggle>(toggles, "vibrationToggle", kVibrationTerm);
+  popup.flashToggle = &AddControl<platform::Toggle>(toggles, "flashToggle", kFlashTerm);
+  for (platform::Toggle* toggle : {popup.soundToggle, popup.vibrationToggle, popup.flashToggle})
+    toggle->SetInitialState(true);
+  auto& language = AddControl<platform::Button>(root, "languageButton", kLanguageTerm);
+  const platform::Ref<SettingPopup> self(popup);
+  language.onPointerUp.AddListener([self] {
+    if (SettingPopup* live = self.Get()) live->OpenLanguagePopup();
+  });
+  popup.closeButton = &AddControl<platform::Button>(root, "closeButton", kCloseTerm);
+}
+
 }  // namespace
 
 void RegisterShellPopups() {
   platform::PopupDatabase::Register(GameConstants::COMMON_POPUP_NAME, BuildCommonMessagePopup);
+  platform::PopupDatabase::Register(GameConstants::POPUP_SETTING_NAME, BuildSettingPopup);
 }

@@ -1,5 +1,13 @@
-// The popup assets of the UI shell, registered in the popup database by name.
+// The popup assets of the UI shell, registered in the popup database by name, and the terms of their
+// captions.
 #pragma once
 
-// Registers "CommonMessagePopup". Call once per runtime, before the first fetch.
+inline constexpr const char* kSettingsTitleTerm = "key_settings";
+inline constexpr const char* kSoundTerm = "key_sound";
+inline constexpr const char* kVibrationTerm = "key_vibration";
+inline constexpr const char* kFlashTerm = "key_flash";
+inline constexpr const char* kLanguageTerm = "key_language";
+inline constexpr const char* kCloseTerm = "key_close";
+
+// Registers "CommonMessagePopup" and "SettingPopup". Call once per runtime, before the first fetch.
 void RegisterShellPopups();
