@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
+#include "shell/AlertPopup.h"
 #include "shell/CommonMessagePopup.h"
 #include "shell/SettingPopup.h"
 
@@ -82,9 +83,19 @@ void BuildSettingPopup(SceneObject& root) {
   popup.closeButton = &AddControl<platform::Button>(root, "closeButton", kCloseTerm);
 }
 
+void BuildAlertPopup(SceneObject& root) {
+  AddPopupRoot(root);
+  auto& alert = root.AddComponent<AlertPopup>();
+  alert._titleLocalize = &AddLocalizedLabel(root, "Title");
+  alert._messageLocalize = &AddLocalizedLabel(root, "Message");
+  alert.confirmButton = &AddControl<platform::Button>(root, "confirmButton", kOpenSettingsTerm);
+  alert.cancelButton = &AddControl<platform::Button>(root, "cancelButton", kCancelTerm);
+}
+
 }  // namespace
 
 void RegisterShellPopups() {
   platform::PopupDatabase::Register(GameConstants::COMMON_POPUP_NAME, BuildCommonMessagePopup);
   platform::PopupDatabase::Register(GameConstants::POPUP_SETTING_NAME, BuildSettingPopup);
+  platform::PopupDatabase::Register(GameConstants::POPUP_ALERT_NAME, BuildAlertPopup);
 }

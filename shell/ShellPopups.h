@@ -8,6 +8,9 @@ inline constexpr const char* kVibrationTerm = "key_vibration";
 inline constexpr const char* kFlashTerm = "key_flash";
 inline constexpr const char* kLanguageTerm = "key_language";
 inline constexpr const char* kCloseTerm = "key_close";
+inline constexpr const char* kOpenSettingsTerm = "key_open_settings";
+inline constexpr const char* kCancelTerm = "key_cancel";
 
-// Registers "CommonMessagePopup" and "SettingPopup". Call once per runtime, before the first fetch.
+// Registers "CommonMessagePopup", "SettingPopup" and "AlertPopup". Call once per runtime, before the first
+// fetch.
 void RegisterShellPopups();
