@@ -41,7 +41,8 @@ void CameraTexture::Play() {
 void CameraTexture::Stop() {
   if (!playing_) return;
   playing_ = false;
-  CameraDevices::Current().Notify(CameraEventKind::Stop, *this);
+  // A texture kept past its runtime has no one left to tell.
+  if (Runtime::HasCurrent()) CameraDevices::Current().Notify(CameraEventKind::Stop, *this);
 }
 
 }  // namespace platform
