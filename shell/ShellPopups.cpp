@@ -1,5 +1,7 @@
 #include "shell/ShellPopups.h"
 
+#include <string>
+
 #include "foundation/GameConstants.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Localization.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/AlertPopup.h"
 #include "shell/CommonMessagePopup.h"
+#include "shell/RatePopup.h"
 #include "shell/SettingPopup.h"
 
 namespace {
@@ -92,10 +95,40 @@ void BuildAlertPopup(SceneObject& root) {
   alert.cancelButton = &AddControl<platform::Button>(root, "cancelButton", kCancelTerm);
 }
 
+// Five star controls pass 1 to 5. The first entry of the star list is the confirm control, so it
+// appears with the first choice; entries 1 to 5 are the stars' filled images, so a choice of n fills n.
+void BuildRatePopup(SceneObject& root) {
+  AddPopupRoot(root);
+  AddLocalizedLabel(root, "Title", kRateTitleTerm);
+  AddLocalizedLabel(root, "Message", kRateMessageTerm);
+  auto& popup = root.AddComponent<RatePopup>();
+  const platform::Ref<RatePopup> self(popup);
+  auto& confirm = AddControl<platform::Button>(root, "confirmButton", kRateConfirmTerm);
+  confirm.Object().SetActive(false);
+  confirm.onPointerUp.AddListener([self] {
+    if (RatePopup* live = self.Get()) live->OnConfirm();
+  });
+  popup.starObjects.push_back(&confirm.Object());
+  SceneObject& stars = Child(root, "Stars");
+  for (int star = 1; star <= kRateStars; ++star) {
+    const std::string name = "Star" + std::to_string(star);
+    auto& control = Child(stars, name.c_str()).AddComponent<platform::Button>();
+    SceneObject& fill = Child(control.Object(), "Fill");
+    fill.SetActive(false);
+    popup.starObjects.push_back(&fill);
+    control.onPointerUp.AddListener([self, star] {
+      if (RatePopup* live = self.Get()) live->OnClickStar(star);
+    });
+  }
+  popup.yesButton = &AddControl<platform::Button>(root, "yesButton", kRateYesTerm);
+  popup.noButton = &AddControl<platform::Button>(root, "noButton", kRateNoTerm);
+}
+
 }  // namespace
 
 void RegisterShellPopups() {
   platform::PopupDatabase::Register(GameConstants::COMMON_POPUP_NAME, BuildCommonMessagePopup);
   platform::PopupDatabase::Register(GameConstants::POPUP_SETTING_NAME, BuildSettingPopup);
   platform::PopupDatabase::Register(GameConstants::POPUP_ALERT_NAME, BuildAlertPopup);
+  platform::PopupDatabase::Register(GameConstants::POPUP_RATE_NAME, BuildRatePopup);
 }

@@ -35,6 +35,7 @@ TEST_F(PopupAdsHooksTest, EachPopupShowsTheRectangleAndRestoresWhatItCovered) {
   const std::vector<Case> cases = {
       {GameConstants::POPUP_SETTING_NAME, true},
       {GameConstants::POPUP_ALERT_NAME, false},
+      {GameConstants::POPUP_RATE_NAME, false},
   };
   for (const auto& c : cases) {
     for (const bool bannerWasUp : {false, true}) {

@@ -24,7 +24,7 @@ TEST_F(PopupTermsTest, EveryTermThePopupsShowIsInEveryBundledLanguage) {
   std::set<std::string> terms{"key_alert", "key_camera_permission_message", "key_ads_unavail",
                               "key_try_again"};
   for (const std::string& name : {GameConstants::POPUP_SETTING_NAME, GameConstants::POPUP_ALERT_NAME,
-                                  GameConstants::POPUP_LOST_INTERNET_NAME}) {
+                                  GameConstants::POPUP_LOST_INTERNET_NAME, GameConstants::POPUP_RATE_NAME}) {
     auto popup = platform::PopupDatabase::Fetch(name);
     ASSERT_TRUE(popup) << name;
     const std::size_t before = terms.size();
