@@ -11,6 +11,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/AlertPopup.h"
 #include "shell/CommonMessagePopup.h"
+#include "shell/LocalizationPopup.h"
 #include "shell/RatePopup.h"
 #include "shell/SettingPopup.h"
 
@@ -124,6 +125,40 @@ void BuildRatePopup(SceneObject& root) {
   popup.noButton = &AddControl<platform::Button>(root, "noButton", kRateNoTerm);
 }
 
+// A language's name in that language, as the user looks for it; a language not listed shows its own
+// table's name.
+std::string NativeName(const std::string& language) {
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"English", "English"}, {"French", "Français"}, {"Spanish", "Español"}};
+  for (const auto& [name, native] : kNames)
+    if (language == name) return native;
+  return language;
+}
+
+// One toggle per language the localisation facility has loaded, in its order, the first one on as
+// the group asks.
+void BuildLanguagePopup(SceneObject& root) {
+  AddPopupRoot(root);
+  AddLocalizedLabel(root, "Title", kLanguageTerm);
+  auto& popup = root.AddComponent<LocalizationPopup>();
+  SceneObject& list = Child(root, "Languages");
+  popup._toggleGroup = &list.AddComponent<platform::ToggleGroup>();
+  for (const std::string& language : platform::Localization::Get().Languages()) {
+    SceneObject& object = Child(list, language.c_str());
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    toggle.SetInitialState(popup._toggles.empty());
+    toggle.SetGroup(popup._toggleGroup);
+    object.AddComponent<platform::LanguageSetter>(language);
+    Child(object, "Label").AddComponent<platform::Text>().SetText(NativeName(language));
+    popup._toggles.push_back(&toggle);
+  }
+  auto& close = AddControl<platform::Button>(root, "closeButton", kCloseTerm);
+  const platform::Ref<platform::PopupContainer> container(*root.GetComponent<platform::PopupContainer>());
+  close.onPointerUp.AddListener([container] {
+    if (platform::PopupContainer* live = container.Get()) live->Hide();
+  });
+}
+
 }  // namespace
 
 void RegisterShellPopups() {
@@ -131,4 +166,5 @@ void RegisterShellPopups() {
   platform::PopupDatabase::Register(GameConstants::POPUP_SETTING_NAME, BuildSettingPopup);
   platform::PopupDatabase::Register(GameConstants::POPUP_ALERT_NAME, BuildAlertPopup);
   platform::PopupDatabase::Register(GameConstants::POPUP_RATE_NAME, BuildRatePopup);
+  platform::PopupDatabase::Register(GameConstants::LANGUAGE_POPUP, BuildLanguagePopup);
 }

@@ -17,6 +17,7 @@ inline constexpr const char* kRateNoTerm = "key_rate_no";
 inline constexpr const char* kRateConfirmTerm = "key_rate_confirm";
 inline constexpr int kRateStars = 5;
 
-// Registers "CommonMessagePopup", "SettingPopup", "AlertPopup" and "RatePopup". Call once per runtime, before
+// Registers "CommonMessagePopup", "SettingPopup", "AlertPopup", "RatePopup" and "LanguagePopup" (one
+// toggle per language loaded when it is fetched). Call once per runtime, before
 // the first fetch.
 void RegisterShellPopups();

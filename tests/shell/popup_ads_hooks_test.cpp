@@ -36,6 +36,7 @@ TEST_F(PopupAdsHooksTest, EachPopupShowsTheRectangleAndRestoresWhatItCovered) {
       {GameConstants::POPUP_SETTING_NAME, true},
       {GameConstants::POPUP_ALERT_NAME, false},
       {GameConstants::POPUP_RATE_NAME, false},
+      {GameConstants::LANGUAGE_POPUP, false},
   };
   for (const auto& c : cases) {
     for (const bool bannerWasUp : {false, true}) {

@@ -24,12 +24,14 @@ TEST_F(PopupTermsTest, EveryTermThePopupsShowIsInEveryBundledLanguage) {
   std::set<std::string> terms{"key_alert", "key_camera_permission_message", "key_ads_unavail",
                               "key_try_again"};
   for (const std::string& name : {GameConstants::POPUP_SETTING_NAME, GameConstants::POPUP_ALERT_NAME,
-                                  GameConstants::POPUP_LOST_INTERNET_NAME, GameConstants::POPUP_RATE_NAME}) {
+                                  GameConstants::POPUP_LOST_INTERNET_NAME, GameConstants::POPUP_RATE_NAME,
+                                  GameConstants::LANGUAGE_POPUP}) {
     auto popup = platform::PopupDatabase::Fetch(name);
     ASSERT_TRUE(popup) << name;
-    const std::size_t before = terms.size();
-    CollectTerms(popup->Object(), terms);
-    EXPECT_GT(terms.size(), before) << name << " shows localised captions";
+    std::set<std::string> own;
+    CollectTerms(popup->Object(), own);
+    EXPECT_FALSE(own.empty()) << name << " shows localised captions";
+    terms.insert(own.begin(), own.end());
   }
   auto& localization = platform::Localization::Get();
   const auto languages = localization.Languages();
