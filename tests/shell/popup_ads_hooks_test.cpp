@@ -5,7 +5,10 @@
 
 #include "PopupFixture.h"
 #include "ads/AdsHelper.h"
+#include "ads/AdsNativeView.h"
+#include "foundation/GameSingleton.h"
 #include "platform/ui/BackKey.h"
+#include "shell/PopupAdsHooks.h"
 
 using platform::PopupContainer;
 using platform::Ref;
@@ -66,6 +69,25 @@ TEST_F(PopupAdsHooksTest, EachPopupShowsTheRectangleAndRestoresWhatItCovered) {
       Frames(10);  // the back key's cool-down
     }
   }
+}
+
+// A slot that records nothing: what matters is whether its object stays active.
+class QuietNativeView : public AdsNativeView {
+ public:
+  void Init() override {}
+  void SetActive(bool) override {}
+  bool TryToShowAds() override { return false; }
+};
+
+TEST_F(PopupAdsHooksTest, WithNativeAdvertisementsOffTheSlotIsDeactivatedAndTheRootsStackUntouched) {
+  bridge_->remoteBools["show_native_ads"] = false;
+  bridge_->reads.clear();
+  auto& slot = Rt().GetScene().CreateObject("NativeSlot").AddComponent<QuietNativeView>();
+  PopupAdsHooks::ShowNativeView(&slot);
+  EXPECT_FALSE(slot.Object().ActiveSelf());
+  PopupAdsHooks::HideNativeView();
+  EXPECT_TRUE(GameSingleton::Instance().StackOfAdsNativeViews.empty());
+  EXPECT_EQ(bridge_->reads, (Texts{"show_native_ads", "show_native_ads"})) << "read anew at each step";
 }
 
 }  // namespace
