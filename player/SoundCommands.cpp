@@ -42,6 +42,13 @@ bool RunSoundCommand(std::string_view line, std::string& error) {
     return true;
   }
   auto& services = ServiceLocator::Instance();
+  auto& views = services.Resolve<SimpleViewController>();
+  BaseCustomUIView* play = views.GetView(GameConstants::GUN_VIEW_NAME);
+  auto* controller = play != nullptr ? play->Object().GetComponent<GunViewController>() : nullptr;
+  if (controller == nullptr) {
+    error = prefix + "the play view is not loaded yet";
+    return true;
+  }
   auto& store = services.Resolve<GunDataController>();
   const auto sound = FindSound(store, *type, id);
   if (!sound) {
@@ -52,11 +59,9 @@ bool RunSoundCommand(std::string_view line, std::string& error) {
     error = prefix + "it is locked";
     return true;
   }
-  auto& views = services.Resolve<SimpleViewController>();
-  BaseCustomUIView* play = views.GetView(GameConstants::GUN_VIEW_NAME);
-  auto* controller = play != nullptr ? play->Object().GetComponent<GunViewController>() : nullptr;
-  if (controller == nullptr) {
-    error = prefix + "the play view is not loaded yet";
+  // As from a tile: the play view is hidden while a list is shown.
+  if (!play->IsHidden()) {
+    error = prefix + "the play view is shown already";
     return true;
   }
   for (const std::string& name : {GameConstants::SELECT_MODE_VIEW_NAME, GameConstants::SELECT_GUN_VIEW_NAME})

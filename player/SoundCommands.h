@@ -11,7 +11,8 @@ namespace player {
 // when the command failed. Answers false for any other command.
 //   open CATEGORY ID   the sound ID of the category CATEGORY (a sound type's name, as FARTING): the
 //                      shown screen views hide at once, the play view is given the sound and shows
-// A category or sound the catalogue lacks, a locked sound, or a play view not loaded yet fails it.
+// A category or sound the catalogue lacks, a locked sound, or a play view not loaded yet or not hidden
+// fails it.
 bool RunSoundCommand(std::string_view line, std::string& error);
 
 }  // namespace player

@@ -160,6 +160,26 @@ TEST_F(PopupsTraceTest, TheRatingPopupReportsTheStarsAndOpensTheDialogFromThree)
   }
 }
 
+// The script's way into the play view refuses what a user could not open from a tile.
+TEST(OpenCommandTest, OnlyALoadedUnlockedCatalogueSoundOpensOnAHiddenPlayView) {
+  const struct {
+    std::string script, error;
+  } cases[] = {
+      {"open FARTING 1\n", "open FARTING 1: the play view is not loaded yet"},
+      {kCategoryList + "open WHISTLE 1\n", "open WHISTLE 1: no such category"},
+      {kCategoryList + "open FARTING 99\n", "open FARTING 99: the catalogue has no such sound"},
+      {kCategoryList + "open GUN 9\n", "open GUN 9: it is locked"},
+      {kCategoryList + kPlayView + "open FARTING 2\n", "open FARTING 2: the play view is shown already"},
+      {kCategoryList + "open FARTING\n", "open needs a category and a sound number: open CATEGORY ID"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const PlayerRun run = testing_support::PlayScript(c.script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Kind(run.lines, "error"), Lines{"error " + c.error});
+  }
+}
+
 const std::string kCameraAnswers = Answers(R"("IsCameraPermissionGranted": false)");
 
 // The first switch-on asks for the permission and shows nothing; the grant shows the back camera
