@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -18,11 +19,13 @@
 #include "foundation/TimingHelper.h"
 #include "platform/data/ObjectPool.h"
 #include "platform/device/Application.h"
+#include "platform/device/Camera.h"
 #include "platform/device/SoundEffects.h"
 #include "platform/events/Reactive.h"
 #include "platform/ui/PopupDatabase.h"
 #include "platform/ui/UiTags.h"
 #include "play/GamePlaySound.h"
+#include "shell/AlertPopup.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/BehavioursOnShow.h"
 #include "shell/PopupStackRegistry.h"
@@ -33,6 +36,10 @@ namespace {
 constexpr int kPlayFrameRate = 60;
 constexpr int kDefaultFrameRate = 30;
 constexpr double kTimerPulseSeconds = 2.0;
+constexpr int kCameraFrameRate = 60;
+constexpr const char* kShowAlertInstruction = "ShowAlert";
+constexpr const char* kAlertTitleTerm = "key_alert";
+constexpr const char* kCameraPermissionMessageTerm = "key_camera_permission_message";
 
 platform::MessageHub& Hub() { return ServiceLocator::Instance().Resolve<platform::MessageHub>(); }
 
@@ -171,6 +178,8 @@ void GunViewController::OnDisabled() {
   _subscriptionTokens.clear();
   RemoveHandTut();
   RemoveTapGuide();
+  // A camera left running behind a view that is gone would keep the phone's camera busy.
+  HideCamPreview();
   platform::Application::SetTargetFrameRate(kDefaultFrameRate);
   // Paused, not killed, and nothing resumes it: its tweens run on until a later tap in a countdown.
   if (_coroutinHandleShowTimerModeText.IsSet() && _timing) _timing->Pause(_coroutinHandleShowTimerModeText);
@@ -298,15 +307,62 @@ void GunViewController::RemoveTapGuide() {
 
 // --- Camera preview ----------------------------------------------------------------------------
 
-void GunViewController::ShowCamPreview() { DLog::Log("ShowCamPreview"); }
+void GunViewController::ShowCamPreview() {
+  auto& bridge = GameSingleton::Instance().NativeBridge();
+  if (!bridge.IsCameraPermissionGranted()) {
+    bridge.RequestCameraPermission();
+    _isPendingShowCam = true;
+    return;
+  }
+  if (!_cameraInit) InitCamPreview();
+  if (_rawImage != nullptr && !_rawImage->Object().ActiveSelf()) _rawImage->Object().SetActive(true);
+  if (_backCamTexture) _backCamTexture->Play();
+}
 
-void GunViewController::HideCamPreview() { DLog::Log("HideCamPreview"); }
+void GunViewController::HideCamPreview() {
+  if (_rawImage != nullptr && _rawImage->Object().ActiveSelf()) _rawImage->Object().SetActive(false);
+  if (_backCamTexture) _backCamTexture->Stop();
+}
+
+void GunViewController::InitCamPreview() {
+  _cameraInit = true;
+  const auto& devices = platform::CameraDevices::Current().Devices();
+  if (devices.empty()) {
+    if (showCamToggle != nullptr) showCamToggle->Object().SetActive(false);
+    return;
+  }
+  const auto back = std::find_if(devices.begin(), devices.end(),
+                                 [](const platform::CameraDevice& device) { return !device.isFrontFacing; });
+  if (back == devices.end()) return;
+  // The picture comes crosswise: the screen's height is its width.
+  const GameSingleton& root = GameSingleton::Instance();
+  _backCamTexture = std::make_shared<platform::CameraTexture>(back->name, root.ScreenHeight(),
+                                                              root.ScreenWidth(), kCameraFrameRate);
+  if (_rawImage != nullptr) {
+    _rawImage->texture = _backCamTexture;
+    _rawImage->material.mainTexture = _backCamTexture;
+  }
+}
 
 void GunViewController::OnCameraPermissionGranted(const CameraPermissionGrantedEvent& message) {
   (void)message;
-  DLog::Log("CameraPermissionGranted");
+  if (!_isPendingShowCam) return;
+  _isPendingShowCam = false;
+  ShowCamPreview();
 }
 
 void GunViewController::OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message) {
-  DLog::Log("CameraPermissionDenied " + message.Instruction);
+  if (message.Instruction == kShowAlertInstruction) {
+    auto popup = platform::PopupDatabase::Fetch(GameConstants::POPUP_ALERT_NAME);
+    if (AlertPopup* alert = popup ? popup->Object().GetComponent<AlertPopup>() : nullptr) {
+      alert->SetTitleTermKey(kAlertTitleTerm);
+      alert->SetMessageTermKey(kCameraPermissionMessageTerm);
+      alert->SetConfirmButton([] { GameSingleton::Instance().NativeBridge().ShowAppSetting(); });
+    }
+    PopupStackRegistry::AddPopupToStack(popup, KeepCurrent(), PopupStackRegistry::kDefaultSortingOrder,
+                                        PopupStackRegistry::kDefaultCategory);
+  }
+  _isPendingShowCam = false;
+  if (_rawImage != nullptr) _rawImage->Object().SetActive(false);
+  if (showCamToggle != nullptr) showCamToggle->SetIsOn(false);
 }

@@ -29,7 +29,7 @@ class CameraTexture;  // the back camera's live picture
 // Per opened sound: Init (view hidden) makes the play item; the view shows; once visible it subscribes,
 // runs at 60 frames a second and places the rectangle advertisement; taps and the timer fire the item;
 // hide begins (the advertisement goes the next frame); the component is disabled (item destroyed,
-// subscriptions released, tutorials removed, 30 frames a second).
+// subscriptions released, tutorials removed, camera preview stopped, 30 frames a second).
 class GunViewController : public platform::Component {
  public:
   // Editor data.
@@ -49,9 +49,13 @@ class GunViewController : public platform::Component {
   // Prepares the view for one sound; called while the view is hidden, before it is shown.
   void Init(std::shared_ptr<SoundConfig> soundConfig, bool isShowInter);
 
-  // The camera preview (its algorithms come with the camera piece of the platform).
+  // The back camera's picture behind the scene. Show asks for the permission first when it is not
+  // held, and shows the picture once it is granted; hide deactivates the picture and stops the
+  // camera. The camera texture is made once, at the first showing with the permission held; with no
+  // camera at all the camera toggle disappears instead.
   void ShowCamPreview();
   void HideCamPreview();
+  void InitCamPreview();
 
   // Run state, for the view's own use and for tests.
   bool _active = false;
@@ -69,7 +73,7 @@ class GunViewController : public platform::Component {
   platform::ViewContainer* _viewRef = nullptr;
   bool _isPendingShowCam = false;
   bool _cameraInit = false;
-  platform::CameraTexture* _backCamTexture = nullptr;
+  std::shared_ptr<platform::CameraTexture> _backCamTexture;
   // Arms the rating prompt: false once per process.
   bool isFirstPlay = false;
   bool _isShowInter = false;

@@ -10,7 +10,9 @@ void TraceAudio(Trace& trace) {
   platform::AudioSystem::Get().SetObserver(
       [&trace](platform::AudioEventKind kind, const platform::AudioSource& s) {
         if (kind == platform::AudioEventKind::Play) {
-          trace.Line("audio", "play " + (s.Clip() ? s.Clip()->Path() : std::string()));
+          // A muted source still plays, unheard.
+          const std::string clip = s.Clip() ? s.Clip()->Path() : std::string();
+          trace.Line("audio", "play " + clip + (s.mute ? " muted" : ""));
         } else {
           trace.Line("audio", "stop");
         }

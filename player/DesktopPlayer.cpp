@@ -12,6 +12,7 @@
 #include "platform/data/SaveStore.h"
 #include "player/AudioTrace.h"
 #include "player/BridgeOptions.h"
+#include "player/CameraOptions.h"
 #include "player/DataFolders.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
@@ -28,6 +29,7 @@ struct Options {
   bool realtime = false;
   std::string data;
   std::vector<std::string> assets;
+  std::string cameras{kDefaultCameras};
 };
 
 void AddDataOptions(CLI::App& app, Options& options) {
@@ -64,6 +66,9 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   app.add_option("--script", options.script, "run the commands in FILE (- for standard input), then exit");
   app.add_option("--screen", options.screen, "screen size in pixels, WxH");
   app.add_flag("--realtime", options.realtime, "pace frames to the wall clock");
+  app.add_option(
+      "--cameras", options.cameras,
+      "the phone's cameras in order: back and front, comma-separated, or none (default: back,front)");
   AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
@@ -76,6 +81,11 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   const auto screen = ParseScreen(options.screen);
   if (!screen) {
     err << "--screen must be WIDTHxHEIGHT, for example 1080x2340\n";
+    return 2;
+  }
+  auto cameras = ParseCameras(options.cameras);
+  if (!cameras) {
+    err << "--cameras takes back and front, comma-separated, or none, for example back,front\n";
     return 2;
   }
 
@@ -103,6 +113,8 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   TraceSaves(trace);
   TraceUiEvents(trace);
   TraceAudio(trace);
+  platform::CameraDevices::Current().SetDevices(std::move(*cameras));
+  TraceCameras(trace);
   BuildStartScene(runtime.GetScene());
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});

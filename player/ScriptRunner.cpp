@@ -10,6 +10,7 @@
 #include "player/BridgeCommands.h"
 #include "player/CommandWords.h"
 #include "player/ControlCommands.h"
+#include "player/SoundCommands.h"
 #include "player/UiCommands.h"
 
 namespace player {
@@ -58,6 +59,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
     return error.empty() ? Outcome::Continue : Fail(error);
   if (std::string error; RunControlCommand(line, error))
     return error.empty() ? Outcome::Continue : Fail(error);
+  if (std::string error; RunSoundCommand(line, error)) return error.empty() ? Outcome::Continue : Fail(error);
   if (std::string error; RunUiCommand(
           line, trace_, [this] { StepFrames(1); }, error))
     return error.empty() ? Outcome::Continue : Fail(error);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/device/Camera.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Skeleton.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -36,6 +38,14 @@ std::string SpritePath(const std::shared_ptr<platform::Sprite>& sprite) {
   return sprite ? sprite->Path() : "none";
 }
 
+// A camera's picture names its device and whether it plays.
+std::string TextureState(const std::shared_ptr<platform::Asset>& texture) {
+  if (!texture) return "none";
+  if (const auto* camera = dynamic_cast<const platform::CameraTexture*>(texture.get()))
+    return "camera:" + camera->DeviceName() + (camera->IsPlaying() ? ":playing" : ":stopped");
+  return "set";
+}
+
 void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   if (!object.ActiveSelf() || object.IsPendingDestroy()) return;
   std::string line(static_cast<std::size_t>(depth) * 2, ' ');
@@ -51,6 +61,10 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
     line += " sprite=" + SpritePath(image->sprite);
   if (const auto* renderer = object.GetComponent<platform::SpriteRenderer>())
     line += " sprite=" + SpritePath(renderer->sprite);
+  if (const auto* field = object.GetComponent<platform::InputField>())
+    line += " input=" + Quote(field->ShownText());
+  if (const auto* raw = object.GetComponent<platform::RawImage>())
+    line += " texture=" + TextureState(raw->texture);
   if (const auto* skeleton = object.GetComponent<platform::SkeletonAnimation>())
     line += " anim=" + (skeleton->AnimationName().empty() ? std::string("none") : skeleton->AnimationName());
   trace.Line("dump", line);
@@ -109,6 +123,7 @@ bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void(
     }
     for (const auto& object : platform::Runtime::Current().GetScene().Objects())
       if (object && object->Parent() == nullptr) DumpObject(*object, 0, trace);
+    trace.Line("dump", "language=" + platform::Localization::Get().CurrentLanguage());
     return true;
   }
   return false;

@@ -17,8 +17,10 @@ namespace player {
 //                                 after SECONDS of simulated time (60 by default) it fails
 //   dump                          one `dump` line per active object: indented name, the state of
 //                                 its view or popup, its text, its toggle state, its dropdown's
-//                                 choice, the sprite its image or renderer shows, its skeleton's
-//                                 current animation
+//                                 choice, its input field's text as shown, the sprite its image or
+//                                 renderer shows, its raw image's texture (a camera's device and
+//                                 whether it plays), its skeleton's current animation; then one
+//                                 line with the current language
 // `stepFrame` steps one frame (with the runner's pacing).
 bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void()>& stepFrame,
                   std::string& error);

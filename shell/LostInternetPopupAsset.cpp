@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CustomUIPopup.h"
+#include "shell/LostInternetPopup.h"
 
 namespace {
 
@@ -31,5 +32,7 @@ void RegisterLostInternetPopupAsset() {
     // The first button of the list is the internet-settings button.
     auto& settings = root.GetScene().CreateObject("Settings", &root);
     popup.buttons.push_back(&settings.AddComponent<platform::Button>());
+    AddLocalizedLine(settings, "Label", kLostInternetSettingsTerm);
+    root.AddComponent<LostInternetPopup>();
   });
 }

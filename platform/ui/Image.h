@@ -1,5 +1,5 @@
 // Pictures: a UI image and a scene sprite renderer (each the sprite it shows, none allowed), and a
-// raw image that shows a texture. Headless, so what they show is plain state to read.
+// raw image that shows a texture through its material. Headless, so what they show is plain state to read.
 #pragma once
 
 #include <memory>
@@ -28,10 +28,17 @@ class SpriteRenderer : public Component {
   std::shared_ptr<Sprite> sprite;
 };
 
-// Shows a texture, such as a camera's picture.
+// What a UI graphic is drawn with; only its main texture matters headless.
+struct Material {
+  std::shared_ptr<Asset> mainTexture;
+};
+
+// Shows a texture, such as a camera's live picture. Its material is its own, so setting the main
+// texture touches no other image.
 class RawImage : public Component {
  public:
   std::shared_ptr<Asset> texture;
+  Material material;
 };
 
 }  // namespace platform

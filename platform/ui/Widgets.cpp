@@ -124,6 +124,64 @@ void Slider::SetValue(float value) {
   onValueChanged.Invoke();
 }
 
+// --- InputField -------------------------------------------------------------------------------
+
+namespace {
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u; }
+
+// The first `limit` characters of a UTF-8 text (all of it when limit <= 0).
+std::string_view FirstCharacters(std::string_view text, int limit) {
+  if (limit <= 0) return text;
+  int seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!StartsCharacter(text[i])) continue;
+    if (seen == limit) return text.substr(0, i);
+    ++seen;
+  }
+  return text;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+}  // namespace
+
+void InputField::OnCreated() {
+  Selectable::OnCreated();
+  Refresh();
+}
+
+void InputField::SetText(std::string text) {
+  std::string kept(FirstCharacters(text, characterLimit));
+  if (kept == text_) return;
+  text_ = std::move(kept);
+  Refresh();
+  onValueChanged.Invoke();
+}
+
+bool InputField::Type(std::string_view typed) {
+  if (!Accepts()) return false;
+  SetText(text_ + std::string(typed));
+  return true;
+}
+
+std::string InputField::ShownText() const {
+  if (contentType == InputContentType::Password) return std::string(CharacterCount(text_), '*');
+  return text_;
+}
+
+void InputField::SetContentType(InputContentType type) {
+  contentType = type;
+  Refresh();
+}
+
+void InputField::Refresh() {
+  if (textComponent != nullptr) textComponent->SetText(ShownText());
+  if (placeholder != nullptr && placeholder->IsAlive()) placeholder->Object().SetActive(text_.empty());
+}
+
 // --- TextProgressTarget -----------------------------------------------------------------------
 
 void TextProgressTarget::SetPrefix(std::string prefix) {

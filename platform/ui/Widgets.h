@@ -1,8 +1,10 @@
 // Controls of the UI framework: buttons and toggles with their pointer behaviours, toggle groups,
-// dropdowns and sliders, progress bars and the text target that shows a bar's progress after a prefix.
+// dropdowns and sliders, text input fields, progress bars and the text target that shows a bar's
+// progress after a prefix.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -126,6 +128,42 @@ class Slider : public Selectable {
 
  private:
   float value_ = 0;
+};
+
+// What an input field takes and how it shows it. Headless, the type only decides how the text is
+// shown: a password shows one '*' per character.
+enum class InputContentType { Standard, EmailAddress, Password };
+
+// A single-line text input field. Rules:
+// - The text is cut to characterLimit characters (UTF-8 code points; 0 means no limit), whether set
+//   by code or typed; SetText raises onValueChanged only when the kept text differs from the old.
+// - The text component (when set) shows the text, masked for a password; the placeholder's object
+//   (when set) is active exactly while the text is empty.
+// - Type is the user's entry, added at the end: refused (false) while the field cannot be reached.
+class InputField : public Selectable {
+ public:
+  // Editor data.
+  InputContentType contentType = InputContentType::Standard;
+  int characterLimit = 0;
+  Text* textComponent = nullptr;
+  // A graphic of any kind; the login popup writes its text only when it is a text.
+  Component* placeholder = nullptr;
+
+  UiEvent onValueChanged;
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+  bool Type(std::string_view typed);
+  // The text as the field shows it.
+  std::string ShownText() const;
+  void SetContentType(InputContentType type);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Refresh();
+  std::string text_;
 };
 
 // Writes a bar's progress into the text on its object: the prefix, then the progress as a whole

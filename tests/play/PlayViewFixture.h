@@ -94,11 +94,6 @@ class PlayViewFixture : public RootFixture {
     RegisterShellPopups();
     RegisterSelectionViewAssets();
     RegisterPlayViewAssets();
-    // The rating popup's own contents come with its screen; a plain popup stands in for it.
-    platform::PopupDatabase::Register(GameConstants::POPUP_RATE_NAME, [](platform::SceneObject& root) {
-      root.AddComponent<platform::Canvas>();
-      root.AddComponent<platform::PopupContainer>();
-    });
     auto& scene = Rt().GetScene();
     auto& canvas = scene.CreateObject("UI");
     canvas.AddComponent<platform::RectTransform>();

@@ -8,7 +8,9 @@
 #include "PlayerScript.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Audio.h"
+#include "platform/device/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Skeleton.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -113,7 +115,7 @@ TEST_F(ControlCommandsTest, AShownPopupCoversEverythingOutsideIt) {
   EXPECT_EQ(journal, (Texts{"ok", "Right down", "Right up", "Right click"}));
 }
 
-TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAndAnimationsAndTheTraceShowsAudio) {
+TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAnimationsCamerasAndTheLanguageAndTheTraceShowsAudio) {
   std::ostringstream out;
   player::Trace trace(out);
   auto& scene = Rt().GetScene();
@@ -123,6 +125,14 @@ TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAndAnimationsAndTheTraceShows
       std::make_shared<platform::Sprite>("Sprites/GamePlay/GUN");
   scene.CreateObject("Hand").AddComponent<platform::Image>();
   Find("Timer").GetComponent<platform::Dropdown>()->SetValue(1);
+  auto camera = std::make_shared<platform::CameraTexture>("back", 2340, 1080, 60);
+  camera->Play();
+  scene.CreateObject("Preview").AddComponent<platform::RawImage>().texture = camera;
+  scene.CreateObject("Picture").AddComponent<platform::RawImage>();
+  auto& field = scene.CreateObject("Password").AddComponent<platform::InputField>();
+  field.contentType = platform::InputContentType::Password;
+  field.SetText("abc");
+  platform::Localization::Get().LoadTable("French", "{}", "French.json");
   std::string error;
   ASSERT_TRUE(player::RunUiCommand(
       "dump", trace, [] {}, error));
@@ -130,7 +140,9 @@ TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAndAnimationsAndTheTraceShows
   const auto dump = testing_support::Kind(testing_support::SplitLines(out.str()), "dump");
   EXPECT_EQ(dump, (Texts{"dump Screen", "dump   Left", "dump     Fire", "dump   Right", "dump     Fire",
                          "dump   Loop toggle=off", "dump   Timer dropdown=1",
-                         "dump Item sprite=Sprites/GamePlay/GUN anim=speak", "dump Hand sprite=none"}));
+                         "dump Item sprite=Sprites/GamePlay/GUN anim=speak", "dump Hand sprite=none",
+                         "dump Preview texture=camera:back:playing", "dump Picture texture=none",
+                         R"(dump Password input="***")", "dump language=French"}));
 
   out.str("");
   player::TraceAudio(trace);
@@ -138,8 +150,13 @@ TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAndAnimationsAndTheTraceShows
   source.SetClip(std::make_shared<platform::AudioClip>("Audio/GUN/GUN_1", 50, 100, 1));
   source.Play();
   Frames(16);
+  source.mute = true;
+  source.Play();
   EXPECT_EQ(testing_support::SplitLines(out.str()),
-            (Texts{"[f 0 t 0.000] audio play Audio/GUN/GUN_1", "[f 15 t 0.500] audio stop"}));
+            (Texts{"[f 0 t 0.000] audio play Audio/GUN/GUN_1", "[f 15 t 0.500] audio stop",
+                   "[f 16 t 0.533] audio play Audio/GUN/GUN_1 muted"}));
+  // The source still plays; its stop at the runtime's end must not reach this test's trace.
+  platform::AudioSystem::Get().SetObserver({});
 }
 
 // Through the player: at start-up the play view is hidden, so its controls cannot be tapped.

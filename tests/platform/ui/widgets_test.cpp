@@ -265,6 +265,94 @@ TEST_F(WidgetsTest, SkeletonKeepsTheTimeOfItsLastStart) {
   EXPECT_DOUBLE_EQ(skeleton.StartTime(), 0.1);
 }
 
+// The limit counts characters, not bytes; a password shows masked; the placeholder shows only while
+// the text is empty; only a real change raises the event.
+TEST_F(WidgetsTest, InputFieldKeepsTheTextWithinItsLimitAndShowsItAsItsTypeSays) {
+  struct Case {
+    const char* name;
+    platform::InputContentType type;
+    int limit;
+    std::vector<std::string> texts;  // set one after the other
+    std::string kept, shown;
+    int changes;
+    bool placeholderShown;
+  };
+  const std::vector<Case> cases = {
+      {"no limit",
+       platform::InputContentType::EmailAddress,
+       0,
+       {"ana@mail.example"},
+       "ana@mail.example",
+       "ana@mail.example",
+       1,
+       false},
+      {"cut to the limit in characters",
+       platform::InputContentType::Standard,
+       4,
+       {"caf\xc3\xa9 au lait"},
+       "caf\xc3\xa9",
+       "caf\xc3\xa9",
+       1,
+       false},
+      {"a password shows one star per character",
+       platform::InputContentType::Password,
+       0,
+       {"s\xc3\xa9same"},
+       "s\xc3\xa9same",
+       "******",
+       1,
+       false},
+      {"the same text again is no change",
+       platform::InputContentType::Standard,
+       3,
+       {"abcd", "abc", "abcx"},
+       "abc",
+       "abc",
+       1,
+       false},
+      {"emptied, the placeholder comes back",
+       platform::InputContentType::Standard,
+       0,
+       {"a", ""},
+       "",
+       "",
+       2,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& object = Rt().GetScene().Instantiate([&c](SceneObject& root) {
+      auto& field = root.AddComponent<platform::InputField>();
+      field.contentType = c.type;
+      field.characterLimit = c.limit;
+      field.textComponent = &root.GetScene().CreateObject("Text", &root).AddComponent<platform::Text>();
+      field.placeholder = &root.GetScene().CreateObject("Placeholder", &root).AddComponent<platform::Text>();
+    });
+    auto& field = *object.GetComponent<platform::InputField>();
+    EXPECT_TRUE(object.FindChild("Placeholder")->ActiveSelf()) << "empty at first";
+    int changes = 0;
+    field.onValueChanged.AddListener([&changes] { ++changes; });
+    for (const auto& text : c.texts) field.SetText(text);
+    EXPECT_EQ(field.GetText(), c.kept);
+    EXPECT_EQ(object.FindChild("Text")->GetComponent<platform::Text>()->GetText(), c.shown);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(object.FindChild("Placeholder")->ActiveSelf(), c.placeholderShown);
+  }
+}
+
+TEST_F(WidgetsTest, InputFieldTakesTypingAtTheEndOnlyWhileReachable) {
+  SceneObject& object = Rt().GetScene().CreateObject("Name");
+  auto& field = object.AddComponent<platform::InputField>();
+  field.characterLimit = 5;
+  EXPECT_TRUE(field.Type("abc"));
+  EXPECT_TRUE(field.Type("def"));
+  EXPECT_EQ(field.GetText(), "abcde");
+  object.SetActive(false);
+  EXPECT_FALSE(field.Type("x"));
+  field.SetText("");
+  EXPECT_EQ(field.GetText(), "") << "code still sets it";
+}
+
 TEST_F(WidgetsTest, SliderClampsAndRaisesOnlyOnChange) {
   auto& slider = Rt().GetScene().CreateObject("Time").AddComponent<platform::Slider>();
   int changes = 0;

@@ -1,0 +1,25 @@
+// The advertisement hooks that the settings, language, rating and alert popups share while they are
+// shown: the medium rectangle, the banner they cover and restore, and their native slot. Each popup
+// keeps its own `nativeView` and `isShowingBanner` and calls these from its own hooks, at the moments
+// its show and hide events give.
+#pragma once
+
+class AdsNativeView;
+
+namespace PopupAdsHooks {
+
+inline constexpr const char* kShowNativeAdsKey = "show_native_ads";
+
+// ActionOnShow: answers whether the banner is up now (the popup keeps it as `isShowingBanner`) and
+// puts the rectangle up at the usual position one frame later.
+bool CaptureBannerThenShowRect();
+// ActionOnHide: takes the rectangle down, then restores what was up when the popup began to show (the
+// banner, else the rectangle at the usual position). Stacked popups so restore in reverse order.
+void RestoreCoveredAds(bool isShowingBanner);
+// ShowNativeView: with "show_native_ads" on, the slot joins the root's slot stack as the one shown;
+// off, the slot's object is deactivated. The flag is read anew at each call.
+void ShowNativeView(AdsNativeView* nativeView);
+// HideNativeView: with "show_native_ads" on, the top slot leaves the root's stack; off, nothing.
+void HideNativeView();
+
+}  // namespace PopupAdsHooks
