@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetFolders.h"
 #include "NestedJson.h"
 #include "PlatformFixture.h"
 #include "platform/data/BoundedRead.h"
@@ -17,13 +18,8 @@ namespace {
 
 class LocalizationTest : public testing_support::PlatformFixture {
  protected:
-  LocalizationTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("prank-l10n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  ~LocalizationTest() override { std::filesystem::remove_all(folder); }
+  // A folder of its own per test, so runs of the suite side by side do not share tables.
+  LocalizationTest() : folder(temp_.Path()) {}
 
   void Write(const std::string& file, const std::string& content) {
     std::ofstream(folder / file, std::ios::binary) << content;
@@ -39,6 +35,7 @@ class LocalizationTest : public testing_support::PlatformFixture {
     return text;
   }
 
+  testing_support::TempFolder temp_;
   std::filesystem::path folder;
 };
 
