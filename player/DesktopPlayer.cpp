@@ -18,6 +18,7 @@
 #include "player/StartScene.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
+#include "player/WebViewTrace.h"
 
 namespace player {
 namespace {
@@ -103,6 +104,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   TraceSaves(trace);
   TraceUiEvents(trace);
   TraceAudio(trace);
+  TraceWebView(trace);
   BuildStartScene(runtime.GetScene());
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});
