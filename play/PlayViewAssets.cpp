@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
 #include "platform/device/Audio.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Skeleton.h"
@@ -17,6 +18,7 @@
 #include "play/SoundController.h"
 #include "play/TimerDropdown.h"
 #include "shell/ScreenViewPrefab.h"
+#include "shell/SetAspectRatio.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ void BuildGameView(SceneObject& root) {
   controller.fireAera->Object().GetComponent<platform::RectTransform>()->StretchOverParent();
   SceneObject& rawImage = Child(root, "_rawImage");
   controller._rawImage = &rawImage.AddComponent<platform::RawImage>();
+  // The camera's picture keeps its own shape whatever the screen's.
+  rawImage.AddComponent<platform::AspectRatioFitter>().aspectMode =
+      platform::AspectRatioFitter::AspectMode::EnvelopeParent;
+  rawImage.AddComponent<SetAspectRatio>();
   rawImage.SetActive(false);
 
   SceneObject& ui = Child(root, "allGameUi");

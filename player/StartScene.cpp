@@ -14,6 +14,7 @@
 #include "platform/ui/UiTags.h"
 #include "play/PlayViewAssets.h"
 #include "selection/SelectionViewAssets.h"
+#include "shell/ButtonClickSound.h"
 #include "shell/LoadingViewPrefab.h"
 #include "shell/LostInternetPopupAsset.h"
 #include "shell/ShellPopups.h"
@@ -29,6 +30,8 @@ void LoadLocalisation() {
 }
 
 void RegisterAssets() {
+  // Every button and toggle of every view and popup the app builds from its templates clicks.
+  InstallButtonClickSounds(platform::AssetStore::ClipAt(kButtonClickSoundPath));
   RegisterShellPopups();
   RegisterLostInternetPopupAsset();
   RegisterSelectionViewAssets();
