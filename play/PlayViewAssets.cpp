@@ -88,6 +88,7 @@ void BuildGameView(SceneObject& root) {
   controller.loopButton = &AddToggle(ui, "loopButton", false);
   controller.showCamToggle = &AddToggle(ui, "showCamToggle", false);
   controller._timerDropdown = &AddTimer(ui);
+  controller.adFlTransform = Child(ui, "adFlTransform").GetComponent<platform::RectTransform>();
 
   controller.bulletUi = &Child(root, "bulletUi");
   controller.hideUiButton = &AddToggle(root, "hideUiButton", true);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/AdFlyAssets.h"
 #include "bridge/TavroSdkHelper.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
@@ -36,6 +37,7 @@ void RegisterAssets() {
   RegisterLostInternetPopupAsset();
   RegisterSelectionViewAssets();
   RegisterPlayViewAssets();
+  RegisterAdFlyAssets();
 }
 
 platform::Prefab TaggedCanvas(const std::string& category, const std::string& name) {
