@@ -29,6 +29,7 @@ struct Options {
   bool realtime = false;
   std::string data;
   std::vector<std::string> assets;
+  bool startBackgroundStore = false;
 };
 
 void AddDataOptions(CLI::App& app, Options& options) {
@@ -65,6 +66,8 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   app.add_option("--script", options.script, "run the commands in FILE (- for standard input), then exit");
   app.add_option("--screen", options.screen, "screen size in pixels, WxH");
   app.add_flag("--realtime", options.realtime, "pace frames to the wall clock");
+  app.add_flag("--start-background-store", options.startBackgroundStore,
+               "start the background store after the start scene (the app's start-up never does)");
   AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
@@ -106,6 +109,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   TraceAudio(trace);
   TraceWebView(trace);
   BuildStartScene(runtime.GetScene());
+  if (options.startBackgroundStore) StartBackgroundStore();
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});
   const auto outcome = runner.RunAll(*commands, interactive ? &err : nullptr);

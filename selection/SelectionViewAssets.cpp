@@ -2,6 +2,7 @@
 
 #include "foundation/GameConstants.h"
 #include "platform/data/Assets.h"
+#include "selection/BackgroundAssets.h"
 #include "selection/SelectGunUIView.h"
 #include "selection/SelectModeUIView.h"
 #include "shell/ScreenViewPrefab.h"
@@ -9,7 +10,7 @@
 void RegisterSelectionViewAssets() {
   platform::AssetStore::RegisterPrefab(
       GameConstants::PREFAB_SELECT_MODE,
-      ScreenViewPrefab<SelectModeUIView>(GameConstants::SELECT_MODE_VIEW_NAME));
+      WithSelectBackGroundButton(ScreenViewPrefab<SelectModeUIView>(GameConstants::SELECT_MODE_VIEW_NAME)));
   platform::AssetStore::RegisterPrefab(
       GameConstants::PREFAB_SELECT_GUN,
       ScreenViewPrefab<SelectGunUIView>(GameConstants::SELECT_GUN_VIEW_NAME));
