@@ -17,6 +17,7 @@
 #include "play/GunViewController.h"
 #include "play/SoundController.h"
 #include "play/TimerDropdown.h"
+#include "shell/ButtonClickSound.h"
 #include "shell/ScreenViewPrefab.h"
 #include "shell/SetAspectRatio.h"
 
@@ -67,6 +68,8 @@ void BuildGameView(SceneObject& root) {
 
   controller.fireAera = &Child(root, "fireAera").AddComponent<platform::Button>();
   controller.fireAera->Object().GetComponent<platform::RectTransform>()->StretchOverParent();
+  // The fire area sounds the prank, not a click.
+  controller.fireAera->Object().AddComponent<ButtonClickSound>().sound = nullptr;
   SceneObject& rawImage = Child(root, "_rawImage");
   controller._rawImage = &rawImage.AddComponent<platform::RawImage>();
   // The camera's picture keeps its own shape whatever the screen's.
