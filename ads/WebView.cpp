@@ -107,8 +107,8 @@ void WebView::Init(std::string url) {
 void WebView::Close() { platform::ObjectPool::GiveBack(Object()); }
 
 void WebView::DestroyPageView() {
-  if (platform::PageView* page = webViewObject.Get()) page->Object().GetScene().Destroy(page->Object());
-  webViewObject = nullptr;
+  if (platform::PageView* page = _pageView.Get()) page->Object().GetScene().Destroy(page->Object());
+  _pageView = nullptr;
 }
 
 void WebView::FailLocalPage(const std::string& why) {
@@ -119,14 +119,14 @@ void WebView::FailLocalPage(const std::string& why) {
 platform::Sequence WebView::LoadPage(std::string url) {
   DestroyPageView();
   auto& page = Object().GetScene().CreateObject("PageView").AddComponent<platform::PageView>();
-  webViewObject = platform::Ref<platform::PageView>(page);
+  _pageView = platform::Ref<platform::PageView>(page);
   platform::PageViewOptions options;
   options.transparent = false;
   options.zoom = true;
   options.userAgent = "";
   options.radius = 0;
   options.forceDarkMode = 0;
-  page.Init(LoggingCallbacks(webViewObject), options);
+  page.Init(LoggingCallbacks(_pageView), options);
   page.SetMargins(0, kTopBarHeight, 0, 0, false);
   page.SetTextZoom(kTextZoomPercent);
   page.SetVisibility(true);
@@ -173,7 +173,7 @@ platform::Sequence WebView::LoadPage(std::string url) {
       co_return;
     }
     if (std::string_view(extension) == ".html") {
-      if (platform::PageView* live = webViewObject.Get())
+      if (platform::PageView* live = _pageView.Get())
         live->LoadURL("file://" + ReplaceAll(destination, " ", "%20"));
       co_return;
     }

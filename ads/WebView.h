@@ -25,7 +25,7 @@ class WebView : public platform::Component {
   void Close();
 
   // The page view of the current load; none before the load starts and after the screen is disabled.
-  platform::Ref<platform::PageView> webViewObject;
+  platform::Ref<platform::PageView> _pageView;
 
   // The page view's callbacks: each writes its line to the log; "loaded" then asks the page for its
   // user agent. The cookies' line carries their count only.

@@ -200,7 +200,7 @@ TEST_F(PartnerOfferTest, APressOpensTheWebViewOnThePopupCanvasAndARemotePageLoad
   ASSERT_NE(screen, nullptr);
   WebView& webView = *screen->GetComponent<WebView>();
   Frames(4);
-  EXPECT_EQ(webView.webViewObject, nullptr) << "nothing before the fifth frame";
+  EXPECT_EQ(webView._pageView, nullptr) << "nothing before the fifth frame";
   Frames(4);
   const std::string link = AdFlyButton::PartnerLink("id 7");
   EXPECT_EQ(journal, (Texts{
@@ -211,7 +211,7 @@ TEST_F(PartnerOfferTest, APressOpensTheWebViewOnThePopupCanvasAndARemotePageLoad
                          "f8 script Hostra.call('ua=' + navigator.userAgent)",
                          "f9 CallFromJS[ua=UA/1]",
                      }));
-  platform::PageView* page = webView.webViewObject.Get();
+  platform::PageView* page = webView._pageView.Get();
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->Options().transparent);
   EXPECT_TRUE(page->Options().zoom);
@@ -226,7 +226,7 @@ TEST_F(PartnerOfferTest, APressOpensTheWebViewOnThePopupCanvasAndARemotePageLoad
   const platform::Ref<platform::PageView> pageRef(page);
   ASSERT_TRUE(screen->FindChild("TopBar/Close")->GetComponent<platform::Button>()->PointerUp());
   EXPECT_FALSE(screen->ActiveSelf());
-  EXPECT_EQ(webView.webViewObject, nullptr);
+  EXPECT_EQ(webView._pageView, nullptr);
   Frames(1);
   EXPECT_EQ(pageRef, nullptr) << "destroyed at the end of the frame";
 }
@@ -296,7 +296,7 @@ TEST_F(PartnerOfferTest, ALocalPageOutsideTheStreamingAssetsOrMissingIsLoggedAnd
     EXPECT_EQ(log.Tagged(), Texts{c.error}) << c.link;
     EXPECT_FALSE(screen.Object().ActiveSelf()) << c.link << ": the screen is given back";
     Frames(1);
-    EXPECT_EQ(screen.webViewObject, nullptr) << c.link;
+    EXPECT_EQ(screen._pageView, nullptr) << c.link;
   }
   EXPECT_TRUE(journal.empty()) << "no local page is loaded";
   EXPECT_FALSE(std::filesystem::exists(data.Path() / "outside.html"));
@@ -337,7 +337,7 @@ TEST_F(PartnerOfferTest, AScreenDisabledBeforeItsLoadStartsMakesNoPageView) {
   Frames(2);
   screen.Close();
   Frames(10);
-  EXPECT_EQ(screen.webViewObject, nullptr);
+  EXPECT_EQ(screen._pageView, nullptr);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(Rt().GetScene().FindByName("PageView"), nullptr);
 }

@@ -49,7 +49,7 @@ TEST(PeripheryFrameAllocationTest, AnIdlePopupGridAndLoadedPageAddNoAllocationTo
   screen->GetComponent<WebView>()->Init("Offer/index.html");
   runtime->StepFrames(60);  // the popup shows, the page loads, the queues reach their working size
   ASSERT_NE(scene.FindByName(GameConstants::POPUP_SELECTBACKGROUND_NAME), nullptr);
-  ASSERT_NE(screen->GetComponent<WebView>()->webViewObject.Get(), nullptr);
+  ASSERT_NE(screen->GetComponent<WebView>()->_pageView.Get(), nullptr);
   EXPECT_EQ(AllocationsOver(*runtime, kMeasuredFrames), categoryListAlone);
 
   platform::SaveStore::Flush();
