@@ -160,6 +160,7 @@ void GunViewController::OnViewVisible() {
 }
 
 void GunViewController::OnHideBegin() {
+  CloseAdFly();
   GameConstants::IN_GAME_VIEW = false;
   Scipts::Common::TimingHelper::WaitNextFrameThenInvoke(
       [] { ServiceLocator::Instance().Resolve<AdsHelper>().HideRectAds(); });
@@ -184,6 +185,8 @@ void GunViewController::OnDisabled() {
   // Paused, not killed, and nothing resumes it: its tweens run on until a later tap in a countdown.
   if (_coroutinHandleShowTimerModeText.IsSet() && _timing) _timing->Pause(_coroutinHandleShowTimerModeText);
 }
+
+void GunViewController::ShowAdFly() { SpawnAdFly(); }
 
 // --- Taps and the timer ------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ads/AdFlyHost.h"
 #include "catalogue/SoundConfig.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
@@ -28,9 +29,10 @@ class CameraTexture;  // the back camera's live picture
 
 // Per opened sound: Init (view hidden) makes the play item; the view shows; once visible it subscribes,
 // runs at 60 frames a second and places the rectangle advertisement; taps and the timer fire the item;
-// hide begins (the advertisement goes the next frame); the component is disabled (item destroyed,
-// subscriptions released, tutorials removed, camera preview stopped, 30 frames a second).
-class GunViewController : public platform::Component {
+// hide begins (the advertisement goes the next frame, a partner offer at once); the component is
+// disabled (item destroyed, subscriptions released, tutorials removed, camera preview stopped, 30
+// frames a second).
+class GunViewController : public platform::Component, public AdFlyHost {
  public:
   // Editor data.
   platform::SceneObject* allGameUi = nullptr;
@@ -100,6 +102,8 @@ class GunViewController : public platform::Component {
   void OnCameraPermissionGranted(const CameraPermissionGrantedEvent& message);
   void OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message);
   platform::Sequence ShowTimerModeText();
+  // The partner offer under adFlTransform; nothing calls it in this build.
+  void ShowAdFly();
 
   // Counts the openings, so a tap guide that arrives for an earlier one is dropped.
   std::uint64_t opening_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
 #include "platform/device/Audio.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Skeleton.h"
@@ -16,7 +17,9 @@
 #include "play/GunViewController.h"
 #include "play/SoundController.h"
 #include "play/TimerDropdown.h"
+#include "shell/ButtonClickSound.h"
 #include "shell/ScreenViewPrefab.h"
+#include "shell/SetAspectRatio.h"
 
 namespace {
 
@@ -65,8 +68,14 @@ void BuildGameView(SceneObject& root) {
 
   controller.fireAera = &Child(root, "fireAera").AddComponent<platform::Button>();
   controller.fireAera->Object().GetComponent<platform::RectTransform>()->StretchOverParent();
+  // The fire area sounds the prank, not a click.
+  controller.fireAera->Object().AddComponent<ButtonClickSound>().sound = nullptr;
   SceneObject& rawImage = Child(root, "_rawImage");
   controller._rawImage = &rawImage.AddComponent<platform::RawImage>();
+  // The camera's picture keeps its own shape whatever the screen's.
+  rawImage.AddComponent<platform::AspectRatioFitter>().aspectMode =
+      platform::AspectRatioFitter::AspectMode::EnvelopeParent;
+  rawImage.AddComponent<SetAspectRatio>();
   rawImage.SetActive(false);
 
   SceneObject& ui = Child(root, "allGameUi");
@@ -82,6 +91,7 @@ void BuildGameView(SceneObject& root) {
   controller.loopButton = &AddToggle(ui, "loopButton", false);
   controller.showCamToggle = &AddToggle(ui, "showCamToggle", false);
   controller._timerDropdown = &AddTimer(ui);
+  controller.adFlTransform = Child(ui, "adFlTransform").GetComponent<platform::RectTransform>();
 
   controller.bulletUi = &Child(root, "bulletUi");
   controller.hideUiButton = &AddToggle(root, "hideUiButton", true);

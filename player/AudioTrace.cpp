@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/device/Audio.h"
+#include "platform/device/SoundEffects.h"
 
 namespace player {
 
@@ -15,6 +16,14 @@ void TraceAudio(Trace& trace) {
           trace.Line("audio", "play " + clip + (s.mute ? " muted" : ""));
         } else {
           trace.Line("audio", "stop");
+        }
+      });
+  platform::SoundEffects::Current().SetObserver(
+      [&trace](platform::SoundEffects::EventKind kind, const platform::AudioClip* clip) {
+        if (kind == platform::SoundEffects::EventKind::Play) {
+          trace.Line("audio", "effect " + (clip != nullptr ? clip->Path() : std::string()));
+        } else {
+          trace.Line("audio", "effects stop");
         }
       });
 }

@@ -89,18 +89,29 @@ T* FindControl(std::string_view command, std::string_view path, const char* kind
   return found;
 }
 
+// The command's name and its last word, with the blanks around each trimmed; `last` is empty when
+// the text after the command is a single word.
+struct NameAndLast {
+  std::string_view name;
+  std::string_view last;
+};
+NameAndLast SplitLastWord(std::string_view rest) {
+  const auto blank = rest.find_last_of(kBlanks);
+  if (blank == std::string_view::npos) return {rest, {}};
+  return {TrimBlanks(rest.substr(0, blank)), rest.substr(blank + 1)};
+}
+
 }  // namespace
 
 bool RunControlCommand(std::string_view line, std::string& error) {
-  const auto words = Words(line);
-  if (words.empty()) return false;
-  const std::string_view command = words[0];
+  const auto [command, rest] = SplitWord(line);
+  if (command.empty()) return false;
   if (command == "tap" || command == "press" || command == "release") {
-    if (words.size() != 2) {
+    if (rest.empty()) {
       error = std::string(command) + " needs the name of a control: " + std::string(command) + " NAME";
       return true;
     }
-    platform::Selectable* control = FindControl<platform::Selectable>(command, words[1], "control", error);
+    platform::Selectable* control = FindControl<platform::Selectable>(command, rest, "control", error);
     if (control == nullptr) return true;
     if (command == "press") {
       control->PointerDown();
@@ -116,25 +127,26 @@ bool RunControlCommand(std::string_view line, std::string& error) {
     return true;
   }
   if (command == "toggle") {
-    if (words.size() != 3 || (words[2] != "on" && words[2] != "off")) {
+    const auto [name, state] = SplitLastWord(rest);
+    if (name.empty() || (state != "on" && state != "off")) {
       error = "toggle needs a name and on or off: toggle NAME on|off";
       return true;
     }
-    if (auto* toggle = FindControl<platform::Toggle>(command, words[1], "toggle", error))
-      toggle->UserSwitch(words[2] == "on");
+    if (auto* toggle = FindControl<platform::Toggle>(command, name, "toggle", error))
+      toggle->UserSwitch(state == "on");
     return true;
   }
   if (command == "choose") {
+    const auto [name, text] = SplitLastWord(rest);
     int index = -1;
-    const std::string_view text = words.size() == 3 ? words[2] : std::string_view{};
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (words.size() != 3 || ec != std::errc() || ptr != text.data() + text.size() || index < 0) {
+    if (name.empty() || text.empty() || ec != std::errc() || ptr != text.data() + text.size() || index < 0) {
       error = "choose needs a name and an option number from 0: choose NAME INDEX";
       return true;
     }
-    auto* dropdown = FindControl<platform::Dropdown>(command, words[1], "dropdown", error);
+    auto* dropdown = FindControl<platform::Dropdown>(command, name, "dropdown", error);
     if (dropdown != nullptr && !dropdown->Choose(index))
-      error = "choose " + std::string(words[1]) + ": it has no option " + std::string(text);
+      error = "choose " + std::string(name) + ": it has no option " + std::string(text);
     return true;
   }
   return false;

@@ -15,8 +15,9 @@ namespace player {
 //   toggle NAME on|off   the user switches the toggle NAME
 //   choose NAME INDEX    the user picks option INDEX (from 0) of the dropdown NAME
 // NAME is the first active control of that name in creation order; "A/B" names a B whose parent is
-// an A. A name that matches nothing, a control that is not active, one of another kind, or one that a
-// shown popup covers (it is not inside the popup on top) fails the command.
+// an A. A name may hold blanks ("Cell 0 to 1/Left"): it runs to the end of the line, or to the last
+// word for toggle and choose. A name that matches nothing, a control that is not active, one of
+// another kind, or one that a shown popup covers (it is not inside the popup on top) fails the command.
 bool RunControlCommand(std::string_view line, std::string& error);
 
 }  // namespace player

@@ -5,6 +5,7 @@
 
 #include "platform/data/Assets.h"
 #include "platform/data/SaveStore.h"
+#include "platform/device/Application.h"
 
 namespace player {
 
@@ -27,6 +28,18 @@ void UseDataFolders(const std::filesystem::path& dataFolder, const std::vector<s
   } else {
     platform::AssetStore::SetSearchPath({assetFolders.begin(), assetFolders.end()});
   }
+  platform::Application::SetTemporaryCacheFolder((dataFolder / "cache").string());
+  const auto& folders = platform::AssetStore::SearchPath();
+  std::filesystem::path streaming =
+      folders.empty() ? std::filesystem::path() : folders.front() / "StreamingAssets";
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder / "StreamingAssets", ec)) {
+      streaming = folder / "StreamingAssets";
+      break;
+    }
+  }
+  platform::Application::SetStreamingAssetsFolder(streaming.string());
 }
 
 }  // namespace player

@@ -14,7 +14,9 @@ std::filesystem::path DefaultDataFolder();
 std::vector<std::filesystem::path> DefaultAssetFolders();
 
 // Saved records go to files in `dataFolder`; assets are searched in `assetFolders` in order (the
-// defaults when empty). For the current runtime.
+// defaults when empty). The app's temporary cache is the folder "cache" in `dataFolder`, and its
+// streaming assets are the folder "StreamingAssets" of the first asset folder that has one (else of
+// the first asset folder). For the current runtime.
 void UseDataFolders(const std::filesystem::path& dataFolder, const std::vector<std::string>& assetFolders);
 
 }  // namespace player

@@ -19,6 +19,7 @@
 #include "player/StartScene.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
+#include "player/WebViewTrace.h"
 
 namespace player {
 namespace {
@@ -30,6 +31,7 @@ struct Options {
   std::string data;
   std::vector<std::string> assets;
   std::string cameras{kDefaultCameras};
+  bool startBackgroundStore = false;
 };
 
 void AddDataOptions(CLI::App& app, Options& options) {
@@ -69,6 +71,8 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   app.add_option(
       "--cameras", options.cameras,
       "the phone's cameras in order: back and front, comma-separated, or none (default: back,front)");
+  app.add_flag("--start-background-store", options.startBackgroundStore,
+               "start the background store after the start scene (the app's start-up never does)");
   AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
@@ -115,7 +119,9 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   TraceAudio(trace);
   platform::CameraDevices::Current().SetDevices(std::move(*cameras));
   TraceCameras(trace);
+  TraceWebView(trace);
   BuildStartScene(runtime.GetScene());
+  if (options.startBackgroundStore) StartBackgroundStore();
 
   ScriptRunner runner(trace, Pacing{options.realtime || interactive});
   const auto outcome = runner.RunAll(*commands, interactive ? &err : nullptr);

@@ -2,24 +2,34 @@
 
 #include <filesystem>
 
+#include "ads/AdFlyAssets.h"
 #include "bridge/TavroSdkHelper.h"
+#include "catalogue/BackgroundController.h"
+#include "catalogue/BackgroundDataController.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ServiceLocator.h"
 #include "platform/data/Assets.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/PopupDatabase.h"
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTags.h"
 #include "play/PlayViewAssets.h"
+#include "selection/BackgroundAssets.h"
 #include "selection/SelectionViewAssets.h"
+#include "shell/ButtonClickSound.h"
 #include "shell/LoadingViewPrefab.h"
 #include "shell/LostInternetPopupAsset.h"
 #include "shell/ShellPopups.h"
 
 namespace player {
 namespace {
+
+// What the current-background view shows until the store announces its data: the first background.
+constexpr const char* kFirstBackgroundSprite = "Sprites/Backgrounds/BG_0";
 
 void LoadLocalisation() {
   for (const auto& folder : platform::AssetStore::SearchPath()) {
@@ -29,10 +39,24 @@ void LoadLocalisation() {
 }
 
 void RegisterAssets() {
+  // Every button and toggle of every view and popup the app builds from its templates clicks.
+  InstallButtonClickSounds(platform::AssetStore::ClipAt(kButtonClickSoundPath));
   RegisterShellPopups();
   RegisterLostInternetPopupAsset();
   RegisterSelectionViewAssets();
   RegisterPlayViewAssets();
+  RegisterAdFlyAssets();
+  RegisterBackgroundAssets();
+}
+
+// The current-background view: the selected background's picture behind every screen.
+platform::Prefab CurrentBackground() {
+  return [](platform::SceneObject& root) {
+    root.AddComponent<platform::RectTransform>().StretchOverParent();
+    auto& image = root.AddComponent<platform::Image>();
+    image.sprite = std::make_shared<platform::Sprite>(kFirstBackgroundSprite);
+    root.AddComponent<Scipts::CustomViews::PickBackgroundViews::Views::BackgroundController>().bgImage = &image;
+  };
 }
 
 platform::Prefab TaggedCanvas(const std::string& category, const std::string& name) {
@@ -60,7 +84,12 @@ void BuildStartScene(platform::Scene& scene) {
       scene.Instantiate(TaggedCanvas(GameConstants::TAG_UI, GameConstants::TAG_NAME_MAIN), nullptr, "UI");
   auto& popupCanvas = scene.Instantiate(TaggedCanvas("UIPopup", "Canvas"), nullptr, "UIPopup");
   platform::PopupDatabase::SetPopupRoot(&popupCanvas);
+  scene.Instantiate(CurrentBackground(), &mainCanvas, "Background");
   scene.Instantiate(LoadingViewPrefab(), &mainCanvas);
+}
+
+void StartBackgroundStore() {
+  platform::SequenceScheduler::Global().Run(ServiceLocator::Instance().Resolve<BackgroundDataController>().Start());
 }
 
 }  // namespace player

@@ -73,10 +73,11 @@ class GridListController : public platform::Component, public platform::Recyclin
   // The row template the list makes and recycles rows from; it must stay at one address.
   virtual const platform::Prefab& RowTemplate() const = 0;
 
-  // Fills a row whose first entry is `first`; rows that take more than the list copy override it.
+  // Fills a row whose first entry is `first`; rows that take more than the list copy override it (a
+  // row class without the two-argument SetData must).
   virtual void FillRow(RowClass& row, int first) {
     static const ListCopy kNone;
-    row.SetData(first, _data ? *_data : kNone);
+    if constexpr (requires { row.SetData(first, kNone); }) row.SetData(first, _data ? *_data : kNone);
   }
 
   // The group of the controller's broker subscriptions, made on first need.

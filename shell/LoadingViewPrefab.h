@@ -5,5 +5,7 @@
 #include "platform/core/Scene.h"
 
 inline constexpr const char* kLoadingViewName = "LoadingView";
+// The word before the loading percentage.
+inline constexpr const char* kLoadingTerm = "key_loading";
 
 platform::Prefab LoadingViewPrefab();

@@ -30,7 +30,7 @@ enum class FramePhase : int {
   Schedulers = 8,       // sequence schedulers, the global one first
   Ui = 9,               // deferred shows and hides, animation ends, sorting steps
   Tweens = 10,          // tweens advance
-  EndOfFrame = 11,      // destruction
+  EndOfFrame = 11,      // end-of-frame waits, then destruction
 };
 inline constexpr int kFramePhaseCount = 12;
 
@@ -42,6 +42,7 @@ enum class FrameSlot : std::uint8_t {
   StartHiddenViews,
   WorkerTasks,
   AndroidCallbacks,
+  WebViewCallbacks,
   MainThreadPosts,
   ComponentFrames,
   AssetArrivals,
@@ -50,6 +51,7 @@ enum class FrameSlot : std::uint8_t {
   Schedulers,
   UiTransitions,
   Tweens,
+  EndOfFrameTasks,
   Destruction,
 };
 
@@ -72,6 +74,8 @@ inline constexpr std::array kFrameOrder{
     // Callbacks from the Android side come first: what a callback posts to the main thread runs
     // in the same frame.
     FrameSlotInfo{FrameSlot::AndroidCallbacks, FramePhase::MainThreadPosts, "AndroidCallbacks"},
+    // The in-app web view's page callbacks, like the Android side's, before the posts they may make.
+    FrameSlotInfo{FrameSlot::WebViewCallbacks, FramePhase::MainThreadPosts, "WebViewCallbacks"},
     FrameSlotInfo{FrameSlot::MainThreadPosts, FramePhase::MainThreadPosts, "MainThreadPosts"},
     FrameSlotInfo{FrameSlot::ComponentFrames, FramePhase::Frame, "ComponentFrames"},
     // Loads finish first, so a timer or a routine of this phase sees the assets that arrived.
@@ -81,6 +85,8 @@ inline constexpr std::array kFrameOrder{
     FrameSlotInfo{FrameSlot::Schedulers, FramePhase::Schedulers, "Schedulers"},
     FrameSlotInfo{FrameSlot::UiTransitions, FramePhase::Ui, "UiTransitions"},
     FrameSlotInfo{FrameSlot::Tweens, FramePhase::Tweens, "Tweens"},
+    // Waits for the end of the frame resume once the frame's layout work is done, before destruction.
+    FrameSlotInfo{FrameSlot::EndOfFrameTasks, FramePhase::EndOfFrame, "EndOfFrameTasks"},
     // Last of all, so every handler of the frame still finds the objects it was given.
     FrameSlotInfo{FrameSlot::Destruction, FramePhase::EndOfFrame, "Destruction"},
 };

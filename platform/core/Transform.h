@@ -1,5 +1,6 @@
 // Placement of a scene object: local position, rotation and scale, and for UI objects the
-// rectangle's anchors, pivot and offsets. Headless: plain state that layout code sets and tests read.
+// rectangle's anchors, pivot and offsets, with the size they give. Headless: plain state that layout
+// code sets and tests read.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -32,6 +33,18 @@ class RectTransform : public Transform {
     offsetMin = {0, 0};
     offsetMax = {0, 0};
   }
+
+  // The offsets seen as the engine also shows them: the size delta is offsetMax - offsetMin, and the
+  // anchored position is where the pivot sits from the anchors, offsetMin + sizeDelta * pivot.
+  // Setting one keeps the other.
+  Vector2 SizeDelta() const { return {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y}; }
+  void SetSizeDelta(Vector2 size);
+  Vector2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vector2 position);
+
+  // Width and height of the rectangle: its parent's rectangle over the anchors' span, plus the size
+  // delta. A rectangle with no rectangle above it (a canvas at the root) spans the screen.
+  Vector2 RectSize() const;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
+#include "platform/data/TemplateFinish.h"
 
 namespace platform {
 namespace {
@@ -57,7 +58,7 @@ std::shared_ptr<Asset> AssetStore::Cached(const std::string& path, const std::ty
 std::shared_ptr<Asset> AssetStore::RegisteredPrefab(const std::string& path) const {
   const auto it = Prefabs().find(path);
   if (it == Prefabs().end()) return nullptr;
-  return std::make_shared<PrefabAsset>(path, it->second);
+  return std::make_shared<PrefabAsset>(path, TemplateFinish::Finished(it->second));
 }
 
 std::optional<std::filesystem::path> AssetStore::FindFile(const std::string& path,

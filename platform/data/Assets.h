@@ -107,6 +107,7 @@ class LoadRequest : public LoadRequestBase {
 //   each asset folder of the search path in order; the first match wins.
 // - A path that is absolute or climbs out with ".." finds nothing.
 // - A loaded asset is kept: loading it again gives the same object.
+// - A registered template builds its tree and then runs the runtime's TemplateFinish step over it.
 // - A data file that is not valid JSON or has a field of the wrong kind is logged as an error line
 //   naming the file, and the asset counts as missing.
 class AssetStore {

@@ -13,7 +13,15 @@
 //       "ShowOpenAppAds": [{"method": "AOADisplayed", "argument": "", "afterFrames": 5},
 //                          {"method": "AOAHidden", "afterFrames": 90}]
 //     },
-//     "failures": {"OpenRate": "no store on this device"}
+//     "failures": {"OpenRate": "no store on this device"},
+//     "webView": {
+//       "userAgent": "Mozilla/5.0 (Linux; Android 14) Mobile",
+//       "pages": {
+//         "https://partner.example/igr?partner=*": {"answer": "loaded", "cookies": "sid=1; lang=en"},
+//         "https://down.example/*": {"answer": "error", "text": "net::ERR_NAME_NOT_RESOLVED"},
+//         "https://gone.example/": {"answer": "httpError", "text": "404", "afterFrames": 4}
+//       }
+//     }
 //   }
 //
 // A result is true or false (boolean methods), an integer from -2147483648 to 2147483647 (32-bit
@@ -24,6 +32,10 @@
 // (a string, or absent / null for no text), "{N}" is replaced by the call's argument N: integers in
 // decimal, booleans as true/false, none as nothing.
 // A failure makes every call of the method fail with that text; the call then yields false, 0 or none.
+// "webView" scripts the in-app web view's stand-in (platform/device/WebView.h): what every page reads
+// as its user agent, and per link, or per pattern ending in "*" that a link begins with, how its load
+// ends: "answer" is "loaded" (default), "error" or "httpError"; "text" the error text or status code;
+// "cookies" the cookies a loaded page reports; "afterFrames" (at least 1, default 2) when.
 // Any other member, or a value of another shape, makes the whole file invalid; so does nesting deeper
 // than 64 levels of arrays and objects (the limit of platform/data/JsonParse.h).
 #include "platform/device/AndroidAnswersFile.h"
@@ -35,6 +47,7 @@
 #include <vector>
 
 #include "platform/data/JsonParse.h"
+#include "platform/device/WebView.h"
 
 namespace platform {
 namespace {
@@ -61,7 +74,53 @@ struct Plan {
   std::vector<std::tuple<std::string, std::string, JavaValue>> keyed;
   std::vector<std::pair<std::string, ScriptedCallback>> callbacks;
   std::vector<std::pair<std::string, std::string>> failures;
+  std::optional<std::string> userAgent;
+  std::vector<std::pair<std::string, PageAnswer>> pages;
 };
+
+std::optional<std::string> ReadPageAnswer(const std::string& link, const json& entry, PageAnswer& answer) {
+  if (!entry.is_object()) return fmt::format("the answer of the page {} must be an object", link);
+  for (const auto& [field, value] : entry.items()) {
+    if (field == "answer" && value.is_string()) {
+      const auto kind = value.get<std::string>();
+      if (kind == "loaded") {
+        answer.kind = PageAnswer::Kind::Loaded;
+      } else if (kind == "error") {
+        answer.kind = PageAnswer::Kind::Error;
+      } else if (kind == "httpError") {
+        answer.kind = PageAnswer::Kind::HttpError;
+      } else {
+        return fmt::format("page {}: \"answer\" must be loaded, error or httpError", link);
+      }
+    } else if ((field == "text" || field == "cookies") && value.is_string()) {
+      (field == "text" ? answer.text : answer.cookies) = value.get<std::string>();
+    } else if (field == "afterFrames" && value.is_number_integer() && value.get<std::int64_t>() >= 1 &&
+               value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+      answer.afterFrames = static_cast<int>(value.get<std::int64_t>());
+    } else {
+      return fmt::format("page {}: bad member \"{}\"", link, field);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadWebView(const json& webView, Plan& plan) {
+  if (!webView.is_object()) return "\"webView\" must be an object";
+  for (const auto& [member, value] : webView.items()) {
+    if (member == "userAgent" && value.is_string()) {
+      plan.userAgent = value.get<std::string>();
+    } else if (member == "pages" && value.is_object()) {
+      for (const auto& [link, entry] : value.items()) {
+        PageAnswer answer;
+        if (auto problem = ReadPageAnswer(link, entry, answer)) return problem;
+        plan.pages.emplace_back(link, std::move(answer));
+      }
+    } else {
+      return fmt::format("webView: bad member \"{}\"", member);
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> ReadResults(const json& results, Plan& plan) {
   if (!results.is_object()) return "\"results\" must be an object";
@@ -116,6 +175,11 @@ std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view
 
 std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view text,
                                               std::string_view defaultObject) {
+  return LoadAndroidAnswers(side, WebPages::Get(), text, defaultObject);
+}
+
+std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, WebPages& pages, std::string_view text,
+                                              std::string_view defaultObject) {
   json document;
   std::string refused;
   if (!ParseJsonText(text, document, refused)) return refused;
@@ -133,6 +197,8 @@ std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_vie
         if (!error.is_string()) return fmt::format("failure of {} must be a string", method);
         plan.failures.emplace_back(method, error.get<std::string>());
       }
+    } else if (member == "webView") {
+      problem = ReadWebView(value, plan);
     } else {
       problem = fmt::format("unknown member \"{}\"", member);
     }
@@ -142,6 +208,8 @@ std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_vie
   for (auto& [method, key, value] : plan.keyed) side.AnswerForKey(method, key, value);
   for (auto& [method, cb] : plan.callbacks) side.SendBackAfterCall(method, cb);
   for (auto& [method, error] : plan.failures) side.Fail(method, error);
+  if (plan.userAgent) pages.SetUserAgent(*plan.userAgent);
+  for (auto& [link, answer] : plan.pages) pages.Answer(link, std::move(answer));
   return std::nullopt;
 }
 

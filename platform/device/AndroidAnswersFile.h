@@ -11,11 +11,17 @@
 
 namespace platform {
 
+class WebPages;
+
 // Checks the whole document first and applies it only when it is valid. Returns what is wrong (a
 // text refused by the parse: its reason, such as "nested deeper than 64 levels"), or none when the
 // answers were applied. Callbacks without an "object" go to `defaultObject`.
 // The format is described at the top of AndroidAnswersFile.cpp.
+// The web view's answers (member "webView") go to `pages`; the first form gives them to the current
+// runtime's.
 std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view json,
+                                              std::string_view defaultObject);
+std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, WebPages& pages, std::string_view json,
                                               std::string_view defaultObject);
 
 // One answer value from its JSON text: true/false, a 32-bit integer, a string, or null (a none text).

@@ -13,6 +13,8 @@ struct ApplicationState {
   std::shared_ptr<SubscriberList<std::string>> listeners = std::make_shared<SubscriberList<std::string>>();
   std::uint64_t nextId = 1;
   std::optional<int> targetFrameRate;  // the rate last asked for, before the runtime takes it up
+  std::string streamingAssetsFolder;
+  std::string temporaryCacheFolder;
 };
 
 ApplicationState& CurrentState() { return Runtime::Current().Facility<ApplicationState>(); }
@@ -49,6 +51,15 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 
 int Application::TargetFrameRate() {
   return CurrentState().targetFrameRate.value_or(Runtime::Current().TargetFrameRate());
+}
+
+std::string Application::StreamingAssetsFolder() { return CurrentState().streamingAssetsFolder; }
+void Application::SetStreamingAssetsFolder(std::string folder) {
+  CurrentState().streamingAssetsFolder = std::move(folder);
+}
+std::string Application::TemporaryCacheFolder() { return CurrentState().temporaryCacheFolder; }
+void Application::SetTemporaryCacheFolder(std::string folder) {
+  CurrentState().temporaryCacheFolder = std::move(folder);
 }
 
 int Display::Width() { return Runtime::Current().ScreenWidth(); }

@@ -1,5 +1,6 @@
 // What the app reads of its application and display: playing state, the target frame rate, the screen
-// size, the link that started the app and the event of a link that opens it while it runs.
+// size, the link that started the app and the event of a link that opens it while it runs, and its
+// streaming-assets and temporary-cache folders.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,14 @@ struct Application {
 
   // The engine's simulation of mouse events from touches; headless, only a switch that start-up sets.
   static inline bool simulateMouseWithTouches = false;
+
+  // The folder of files shipped with the app as they are (on a phone, inside the package, where it
+  // is a link with "://"), and the app's own folder for files it may throw away. Both are set by the
+  // player before the start scene is built; empty until then.
+  static std::string StreamingAssetsFolder();
+  static void SetStreamingAssetsFolder(std::string folder);
+  static std::string TemporaryCacheFolder();
+  static void SetTemporaryCacheFolder(std::string folder);
 };
 
 struct Display {

@@ -2,6 +2,7 @@
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/TemplateFinish.h"
 
 namespace platform {
 
@@ -26,7 +27,13 @@ Ref<PopupContainer> PopupDatabase::Fetch(std::string_view name) {
     return nullptr;
   }
   Scene& scene = Runtime::Current().GetScene();
-  SceneObject& object = scene.Instantiate(it->second, db.root_.Get(), std::string(name));
+  const Prefab& builder = it->second;
+  SceneObject& object = scene.Instantiate(
+      [&builder](SceneObject& root) {
+        builder(root);
+        TemplateFinish::Apply(root);
+      },
+      db.root_.Get(), std::string(name));
   auto* popup = object.GetComponent<PopupContainer>();
   if (popup == nullptr) {
     EngineLog::Error("Popup \"" + std::string(name) + "\" has no popup container");

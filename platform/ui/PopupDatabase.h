@@ -13,9 +13,10 @@ namespace platform {
 // One per runtime. Fetch instantiates the named template (named after the popup, under the popup
 // root when one is set and alive, else at the scene root) and hides its popup container at once
 // without running its events; the object stays active, so its components' first-frame step runs
-// before a show asked in the same frame (which the deferral rule puts two frames later). The
-// instance destroys itself once it has hidden. An unknown name, or a template whose root object
-// has no popup container, gives none and an error line naming the popup.
+// before a show asked in the same frame (which the deferral rule puts two frames later). The tree
+// takes the runtime's TemplateFinish step after its template's builder. The instance destroys itself
+// once it has hidden. An unknown name, or a template whose root object has no popup container, gives
+// none and an error line naming the popup.
 class PopupDatabase {
  public:
   static PopupDatabase& Get();

@@ -9,6 +9,8 @@
 #include "platform/core/Transform.h"
 #include "platform/device/Audio.h"
 #include "platform/device/Camera.h"
+#include "platform/device/SoundEffects.h"
+#include "platform/device/WebView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Skeleton.h"
@@ -19,6 +21,7 @@
 #include "player/ControlCommands.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
+#include "player/WebViewTrace.h"
 
 using platform::SceneObject;
 using Texts = std::vector<std::string>;
@@ -71,6 +74,20 @@ TEST_F(ControlCommandsTest, CommandsWorkTheFirstActiveControlOfTheirName) {
                             "Right up", "Right click", "loop on", "loop on", "timer 2"}));
   std::string error;
   EXPECT_FALSE(player::RunControlCommand("frames 3", error)) << "not one of these commands";
+}
+
+// Rows of a grid are named "Cell 0 to 1": a name runs to the end of the line, or to the last word.
+TEST_F(ControlCommandsTest, NamesMayHoldBlanks) {
+  auto& scene = Rt().GetScene();
+  SceneObject& row = scene.CreateObject("Cell 2 to 3", &Find("Screen"));
+  auto& item = scene.CreateObject("Item", &row).AddComponent<platform::Button>();
+  item.onPointerClick.AddListener([this] { journal.push_back("row item click"); });
+  auto& toggle = scene.CreateObject("Sound on", &row).AddComponent<platform::Toggle>();
+  toggle.onTurnedOn.AddListener([this] { journal.push_back("sound on"); });
+  EXPECT_EQ(Run("tap  Cell 2 to 3/Item "), "");
+  EXPECT_EQ(Run("toggle Cell 2 to 3/Sound on on"), "");
+  EXPECT_EQ(Run("tap Cell 2 to/Item"), "tap Cell 2 to/Item: nothing is named so");
+  EXPECT_EQ(journal, (Texts{"row item click", "sound on"}));
 }
 
 TEST_F(ControlCommandsTest, UnreachableControlsAndBadArgumentsFail) {
@@ -157,6 +174,26 @@ TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAnimationsCamerasAndTheLangua
                    "[f 16 t 0.533] audio play Audio/GUN/GUN_1 muted"}));
   // The source still plays; its stop at the runtime's end must not reach this test's trace.
   platform::AudioSystem::Get().SetObserver({});
+}
+
+TEST_F(ControlCommandsTest, TheTraceShowsEffectsAndTheWebViewsLoadsAndScripts) {
+  std::ostringstream out;
+  player::Trace trace(out);
+  player::TraceAudio(trace);
+  player::TraceWebView(trace);
+  auto& effects = platform::SoundEffects::Current();
+  effects.Play(std::make_shared<platform::AudioClip>("Audio/UI/Click", 5, 100, 1), {.loop = true});
+  auto& page = Rt().GetScene().CreateObject("PageView").AddComponent<platform::PageView>();
+  page.Init({}, {});
+  page.LoadURL("https://a.example/offer?adid=a b");
+  page.EvaluateJS("Hostra.call('ua=' + navigator.userAgent)");
+  Frames(1);
+  effects.StopAllEffects();
+  EXPECT_EQ(testing_support::SplitLines(out.str()),
+            (Texts{"[f 0 t 0.000] audio effect Audio/UI/Click",
+                   "[f 0 t 0.000] web load https://a.example/offer?adid=a b",
+                   "[f 0 t 0.000] web script Hostra.call('ua=' + navigator.userAgent)",
+                   "[f 1 t 0.033] audio effects stop"}));
 }
 
 // Through the player: at start-up the play view is hidden, so its controls cannot be tapped.

@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "PlayerScript.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Application.h"
+#include "player/DataFolders.h"
 
 namespace {
 
@@ -68,8 +71,9 @@ TEST_F(DataTraceTest, PendingSavesAreFlushedWhenTheScriptFailsAndACorruptRecordI
       lines.back(),
       R"([f 3 t 0.100] save setting.data {"isShowRatePopup":false,"isSoundOn":true,"isFlashOn":true,)"
       R"("isVibrateOn":true,"openCount":0,"isPlayTut":false,"isShowShakeTut":false,"isFirstIntoGamePlay":false})");
-  EXPECT_TRUE(Contains(Kind(lines, "error"), "error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": "
-                                             "not valid JSON; moved aside as \"setting.data.bad\""));
+  EXPECT_TRUE(Contains(Kind(lines, "error"),
+                       "error EEEEEEEE :SaveStoreError: cannot read \"setting.data\": "
+                       "not valid JSON; moved aside as \"setting.data.bad\""));
   EXPECT_EQ(FileText(data.Path() / "setting.data.bad"), "{\"isSoundOn\":");
   EXPECT_EQ(FileText(data.Path() / "setting.data"), lines.back().substr(lines.back().find('{')));
 }
@@ -83,6 +87,27 @@ TEST_F(DataTraceTest, AnAssetFolderWithoutTheCatalogueGivesEmptyListsAndStillSav
             (std::vector<std::string>{"error GunDataController: missing asset Database/SoundDatabase",
                                       "error GunDataController: missing asset Database/ModeSoundData"}));
   EXPECT_EQ(Kind(lines, "save").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The local pages of the web view: read from the first asset folder that has streaming assets, copied
+// into a cache that lies inside the data folder.
+TEST(DataFoldersTest, StreamingAssetsComeFromTheAssetFoldersAndTheCacheLiesInTheDataFolder) {
+  const testing_support::TempFolder data, plain, withPages;
+  std::filesystem::create_directories(withPages.Path() / "StreamingAssets");
+  platform::Runtime runtime;
+  player::UseDataFolders(data.Path(), {plain.Path().string(), withPages.Path().string()});
+  EXPECT_EQ(platform::Application::TemporaryCacheFolder(), (data.Path() / "cache").string());
+  EXPECT_EQ(platform::Application::StreamingAssetsFolder(), (withPages.Path() / "StreamingAssets").string());
+  player::UseDataFolders(data.Path(), {plain.Path().string()});
+  EXPECT_EQ(platform::Application::StreamingAssetsFolder(), (plain.Path() / "StreamingAssets").string())
+      << "with none, the first folder's";
+  player::UseDataFolders(data.Path(), {});
+  EXPECT_EQ(platform::Application::StreamingAssetsFolder(),
+            (std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / "StreamingAssets").string());
 }
 
 }  // namespace

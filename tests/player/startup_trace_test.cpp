@@ -143,10 +143,12 @@ TEST_F(StartupTraceTest, DumpPrintsTheActiveTreeAndUntilVisibleFailsAfterItsTime
   const PlayerRun dumped = Play("until visible SelectModeView\ndump\n", Data());
   EXPECT_EQ(dumped.status, 0);
   const Lines tree = Kind(dumped.lines, "dump");
-  ASSERT_GE(tree.size(), 6u);
-  EXPECT_EQ(Lines(tree.begin(), tree.begin() + 6),
-            (Lines{"dump GameSingleton", "dump TavroSdkHelper", "dump UI", "dump   SelectModeView [Visible]",
-                   "dump     SettingButton", "dump UIPopup"}))
+  ASSERT_GE(tree.size(), 8u);
+  EXPECT_EQ(Lines(tree.begin(), tree.begin() + 8),
+            (Lines{"dump GameSingleton", "dump TavroSdkHelper", "dump UI",
+                   "dump   Background sprite=Sprites/Backgrounds/BG_0", "dump   SelectModeView [Visible]",
+                   "dump     backgroundButton sprite=Sprites/UI/Backgrounds", "dump     SettingButton",
+                   "dump UIPopup"}))
       << "hidden views are inactive and left out";
 
   const PlayerRun failed = Play("until visible Nothing 1\nframes 1\n", Data());

@@ -1,5 +1,6 @@
 // Writes one short, distinct WAVE clip (16-bit PCM, mono) for every sound of the catalogue, so the
 // repository carries no audio: each category has its own kind of sound and each number varies it.
+// It also writes the click of the app's buttons, "Audio/UI/Click".
 // Usage: prank-clipgen SOUND_DATABASE_JSON OUTPUT_FOLDER
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,17 @@ std::vector<double> Synthesize(const std::string& type, int n) {
   return samples;
 }
 
+// A short tick: a high tone that dies away within 60 ms.
+std::vector<double> Click() {
+  const auto count = static_cast<std::size_t>(0.06 * kRate);
+  std::vector<double> samples(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    samples[i] = 0.6 * std::sin(kTwoPi * 2200 * t) * std::exp(-80 * t) * std::min(1.0, t / 0.002);
+  }
+  return samples;
+}
+
 void PutLe(std::string& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
 }
@@ -218,6 +230,7 @@ int main(int argc, char** argv) {
         WriteWav(std::filesystem::path(argv[2]) / (clip + ".wav"), Synthesize(type, id));
       }
     }
+    WriteWav(std::filesystem::path(argv[2]) / "Audio" / "UI" / "Click.wav", Click());
   } catch (const std::exception& e) {
     std::cerr << argv[1] << ": " << e.what() << "\n";
     return 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlatformFixture.h"
+#include "platform/core/EndOfFrame.h"
 #include "platform/core/FrameOrder.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -17,6 +18,7 @@
 #include "platform/data/SaveStore.h"
 #include "platform/device/Android.h"
 #include "platform/device/Audio.h"
+#include "platform/device/WebView.h"
 #include "platform/events/FrameTimer.h"
 #include "platform/events/Reactive.h"
 #include "platform/ui/Ui.h"
@@ -49,6 +51,7 @@ class CallbackNote : public platform::Component {
 // Every facility of the platform, made in the reverse of the order they run in.
 TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
   FreshRuntime({
+      [] { (void)platform::EndOfFrame::PendingCount(); },
       [] { (void)platform::Tweens::Get(); },
       [] { (void)platform::UiSystem::Get(); },
       [] { (void)platform::SequenceScheduler::Global(); },
@@ -56,6 +59,7 @@ TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
       [] { (void)platform::FrameTimer::PendingCount(); },
       [] { (void)platform::AssetStore::Current(); },
       [] { platform::MainThread::Post([] {}); },
+      [] { (void)platform::WebPages::Get(); },
       [this] { (void)Rt().Facility<platform::AndroidSide>(); },
       [] { (void)platform::SaveStore::Current(); },
       [] { (void)platform::AudioSystem::Get(); },

@@ -1,0 +1,14 @@
+#include "player/WebViewTrace.h"
+
+#include "platform/device/WebView.h"
+
+namespace player {
+
+void TraceWebView(Trace& trace) {
+  platform::WebPages::Get().SetObserver(
+      [&trace](platform::WebPages::EventKind kind, const std::string& text) {
+        trace.Line("web", (kind == platform::WebPages::EventKind::Load ? "load " : "script ") + text);
+      });
+}
+
+}  // namespace player
