@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Runtime.h"
@@ -56,6 +57,25 @@ std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
 
 }  // namespace
 
+PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
+    : trace_(out), runner_(trace_, settings.pacing) {
+  ServiceLocator::ResetForNewProcess();
+  PopupStackRegistry::ResetForNewProcess();
+  runtime_ = std::make_unique<platform::Runtime>(
+      platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
+  if (const auto problem = ApplyBridgeOptions(settings.bridge, trace_)) throw std::runtime_error(*problem);
+  UseDataFolders(settings.data, settings.assets);
+  TraceSaves(trace_);
+  TraceUiEvents(trace_);
+  BuildStartScene(runtime_->GetScene());
+}
+
+PlayerSession::~PlayerSession() {
+  // Saves still pending reach the disk on every way out, an error included.
+  platform::SaveStore::Flush();
+  trace_.Flush();
+}
+
 int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Runs the prank-sound app headless, from a script or a terminal."};
   Options options;
@@ -91,25 +111,21 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     commands = &file;
   }
 
-  Trace trace(out);
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
-  platform::Runtime runtime(platform::RuntimeOptions{30, screen->first, screen->second});
-  if (const auto problem = ApplyBridgeOptions(bridgeOptions, trace)) {
-    err << *problem << "\n";
+  SessionSettings settings;
+  settings.screenWidth = screen->first;
+  settings.screenHeight = screen->second;
+  settings.bridge = bridgeOptions;
+  settings.data = options.data.empty() ? DefaultDataFolder() : std::filesystem::path(options.data);
+  settings.assets = options.assets;
+  settings.pacing = Pacing{options.realtime || interactive};
+  std::optional<PlayerSession> session;
+  try {
+    session.emplace(settings, out);
+  } catch (const std::runtime_error& e) {
+    err << e.what() << "\n";
     return 2;
   }
-  UseDataFolders(options.data.empty() ? DefaultDataFolder() : std::filesystem::path(options.data),
-                 options.assets);
-  TraceSaves(trace);
-  TraceUiEvents(trace);
-  BuildStartScene(runtime.GetScene());
-
-  ScriptRunner runner(trace, Pacing{options.realtime || interactive});
-  const auto outcome = runner.RunAll(*commands, interactive ? &err : nullptr);
-  // Saves still pending reach the disk on every way out, an error included.
-  platform::SaveStore::Flush();
-  trace.Flush();
+  const auto outcome = session->Runner().RunAll(*commands, interactive ? &err : nullptr);
   return outcome == ScriptRunner::Outcome::Failed ? 2 : 0;
 }
 
