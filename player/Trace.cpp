@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
 
@@ -21,22 +23,20 @@ void Trace::Line(std::string_view kind, std::string_view text) {
     frame = platform::Runtime::Current().Frame();
     now = platform::Runtime::Current().Now();
   }
-  out_ << fmt::format("[f {} t {:.3f}] {} {}\n", frame, now, kind, EscapeLineBreaks(text));
-}
-
-std::string EscapeLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  // Built in a buffer on the stack: a line of ordinary length is written without touching the heap.
+  fmt::memory_buffer line;
+  fmt::format_to(std::back_inserter(line), "[f {} t {:.3f}] {} ", frame, now, kind);
   for (const char c : text) {
     if (c == '\n') {
-      out += "\\n";
+      line.append(std::string_view("\\n"));
     } else if (c == '\r') {
-      out += "\\r";
+      line.append(std::string_view("\\r"));
     } else {
-      out += c;
+      line.push_back(c);
     }
   }
-  return out;
+  line.push_back('\n');
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 }  // namespace player

@@ -14,7 +14,8 @@ class Trace {
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
 
-  // "[f 12 t 0.400] KIND TEXT"; line breaks inside TEXT are written as "\n".
+  // "[f 12 t 0.400] KIND TEXT"; line breaks inside TEXT are written as the two characters "\n",
+  // carriage returns as "\r".
   void Line(std::string_view kind, std::string_view text);
   void Flush() { out_.flush(); }
 
@@ -22,8 +23,5 @@ class Trace {
   std::ostream& out_;
   int logSink_;
 };
-
-// Line breaks as the two characters backslash and n, carriage returns as backslash and r.
-std::string EscapeLineBreaks(std::string_view text);
 
 }  // namespace player
