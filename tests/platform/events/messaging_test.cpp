@@ -59,6 +59,24 @@ TEST_F(MessagingTest, HubChangesInsideAHandler) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first1", "added2", "added3"}));
 }
 
+TEST_F(MessagingTest, AHandlerThatThrowsEndsThatDeliveryAndTheChangesItMadeStand) {
+  MessageHub hub;
+  std::vector<std::string> seen;
+  HubSubscriptionToken doomed;
+  hub.Subscribe<Ping>([&](const Ping& p) {
+    seen.push_back("thrower" + std::to_string(p.value));
+    if (p.value != 1) return;
+    doomed.Dispose();
+    hub.Subscribe<Ping>([&](const Ping& q) { seen.push_back("added" + std::to_string(q.value)); });
+    throw std::runtime_error("handler failed");
+  });
+  doomed = hub.Subscribe<Ping>([&](const Ping& p) { seen.push_back("doomed" + std::to_string(p.value)); });
+  EXPECT_THROW(hub.Publish(Ping(1)), std::runtime_error);
+  hub.Publish(Ping(2));
+  EXPECT_EQ(seen, (std::vector<std::string>{"thrower1", "thrower2", "added2"}));
+  EXPECT_EQ(hub.SubscriberCount<Ping>(), 2u);
+}
+
 TEST_F(MessagingTest, DroppedTokenStillDeliversAndDisposeIsIdempotent) {
   MessageHub hub;
   int count = 0;
