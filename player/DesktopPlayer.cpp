@@ -6,7 +6,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Runtime.h"
@@ -63,7 +62,7 @@ PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
   PopupStackRegistry::ResetForNewProcess();
   runtime_ = std::make_unique<platform::Runtime>(
       platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
-  if (const auto problem = ApplyBridgeOptions(settings.bridge, trace_)) throw std::runtime_error(*problem);
+  if (const auto problem = ApplyBridgeOptions(settings.bridge, trace_)) throw PlayerSessionError(*problem);
   UseDataFolders(settings.data, settings.assets);
   TraceSaves(trace_);
   TraceUiEvents(trace_);
@@ -121,7 +120,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   std::optional<PlayerSession> session;
   try {
     session.emplace(settings, out);
-  } catch (const std::runtime_error& e) {
+  } catch (const PlayerSessionError& e) {
     err << e.what() << "\n";
     return 2;
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,18 @@ struct SessionSettings {
   Pacing pacing;
 };
 
+// The player's options could not be applied (an unreadable or invalid answers file, for instance).
+class PlayerSessionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The app as the player runs it: a fresh process's state, the runtime, the trace on `out` (which must
 // outlive the session), the Android side, the data folders and the start scene, and a runner for
 // the commands. Saves still pending reach the disk when the session ends. One session at a time.
 class PlayerSession {
  public:
-  // Throws std::runtime_error with the reason when the bridge options cannot be applied.
+  // Throws PlayerSessionError with the reason when the bridge options cannot be applied.
   PlayerSession(const SessionSettings& settings, std::ostream& out);
   ~PlayerSession();
   PlayerSession(const PlayerSession&) = delete;
