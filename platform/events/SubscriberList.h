@@ -150,18 +150,19 @@ class ChannelTable {
  public:
   template <class Message>
   SubscriberList<Message>& Channel() {
-    const std::size_t slot = MessageTypeSlot<Message>();
-    if (slot >= channels_.size()) channels_.resize(slot + 1);
-    auto& holder = channels_[slot];
-    if (!holder) holder = std::make_unique<Holder<Message>>();
-    return static_cast<Holder<Message>*>(holder.get())->list;
+    HolderBase*& holder = Slot(MessageTypeSlot<Message>());
+    if (holder == nullptr) {
+      owned_.push_back(std::make_unique<Holder<Message>>());
+      holder = owned_.back().get();
+    }
+    return static_cast<Holder<Message>*>(holder)->list;
   }
   // The channel if anyone ever subscribed, else null.
   template <class Message>
   SubscriberList<Message>* FindChannel() {
     const std::size_t slot = MessageTypeSlot<Message>();
-    if (slot >= channels_.size() || !channels_[slot]) return nullptr;
-    return &static_cast<Holder<Message>*>(channels_[slot].get())->list;
+    HolderBase* holder = slot < kPlacedSlots ? placed_[slot] : FindUnplaced(slot);
+    return holder == nullptr ? nullptr : &static_cast<Holder<Message>*>(holder)->list;
   }
   std::uint64_t NextId() { return ++lastId_; }
 
@@ -194,7 +195,25 @@ class ChannelTable {
   struct Holder : HolderBase {
     SubscriberList<Message> list;
   };
-  std::vector<std::unique_ptr<HolderBase>> channels_;
+
+  // The channels of the first message types sit in place, so a publish finds its channel with a
+  // compare and a load, without reading a vector's bounds; any further ones are in unplaced_.
+  static constexpr std::size_t kPlacedSlots = 32;
+
+  HolderBase*& Slot(std::size_t slot) {
+    if (slot < kPlacedSlots) return placed_[slot];
+    const std::size_t at = slot - kPlacedSlots;
+    if (at >= unplaced_.size()) unplaced_.resize(at + 1, nullptr);
+    return unplaced_[at];
+  }
+  [[gnu::noinline]] HolderBase* FindUnplaced(std::size_t slot) const {
+    const std::size_t at = slot - kPlacedSlots;
+    return at < unplaced_.size() ? unplaced_[at] : nullptr;
+  }
+
+  HolderBase* placed_[kPlacedSlots] = {};
+  std::vector<HolderBase*> unplaced_;
+  std::vector<std::unique_ptr<HolderBase>> owned_;
   std::uint64_t lastId_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlatformFixture.h"
@@ -37,6 +38,24 @@ TEST_F(MessagingTest, HubDeliversToExactClassInSubscriptionOrder) {
   hub.Subscribe<Ping>([&](const Ping& p) { seen.push_back("b" + std::to_string(p.value)); });
   hub.Publish(Ping(1));
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1"}));
+}
+
+template <int N>
+struct Numbered : HubMessage {};
+
+// More message types than the channel table keeps in place: the later ones are found all the same.
+TEST_F(MessagingTest, HubDeliversToEachOfManyMessageTypes) {
+  MessageHub hub;
+  std::vector<int> seen;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (hub.Subscribe<Numbered<N>>([&seen](const Numbered<N>&) { seen.push_back(N); }), ...);
+    (hub.Publish(Numbered<N>{}), ...);
+    (hub.Publish(Numbered<N>{}), ...);
+  }(std::make_integer_sequence<int, 40>{});
+  std::vector<int> expected;
+  for (int round = 0; round < 2; ++round)
+    for (int n = 0; n < 40; ++n) expected.push_back(n);
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(MessagingTest, HubChangesInsideAHandler) {
