@@ -1,6 +1,10 @@
 #include "ads/AutoLoadCollapsibleBanner.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "foundation/GameSingleton.h"
 #include "platform/core/EngineLog.h"
@@ -12,18 +16,22 @@ void AutoLoadCollapsibleBanner::OnDestroyed() {
   Stop();  // the period's frame points at this component
 }
 
+// The reload repeats for as long as the app runs, so its key and its line are made without the heap.
 void AutoLoadCollapsibleBanner::LoadBanner() {
-  const int time = GameSingleton::Instance().NativeBridge().GetRemoteConfigIntValue("time_reload_collap_ad");
+  static const TavroSdk::NullableString kReloadSecondsKey{"time_reload_collap_ad"};
+  const int time = GameSingleton::Instance().NativeBridge().GetRemoteConfigIntValue(kReloadSecondsKey);
   Stop();
+  fmt::memory_buffer line;
+  fmt::format_to(std::back_inserter(line), "time refresh banner :{}", time);
   if (time <= 0) {
-    platform::EngineLog::Warning("time refresh banner :" + std::to_string(time) +
+    platform::EngineLog::Warning(fmt::to_string(line) +
                                  " is not a positive number of seconds; the reload timer is not started");
     return;
   }
   auto& scheduler = platform::SequenceScheduler::Global();
   scheduler_ = &scheduler;
   _coroutineHandle = scheduler.Run(LoadBannerEnumerable(time));
-  platform::EngineLog::Info("time refresh banner :" + std::to_string(time));
+  platform::EngineLog::Info(std::string_view(line.data(), line.size()));
 }
 
 void AutoLoadCollapsibleBanner::Stop() {

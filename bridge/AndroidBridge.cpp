@@ -167,15 +167,15 @@ bool AndroidBridge::IsShowSettingAd() { return _javaBridge.CallReturning<bool>("
 
 void AndroidBridge::OpenAdflyView() { _javaBridge.Call("OpenAdflyView"); }
 
-int AndroidBridge::GetRemoteConfigIntValue(NullableString key) {
+int AndroidBridge::GetRemoteConfigIntValue(const NullableString& key) {
   return _javaBridge.CallReturning<std::int32_t>("GetRemoteConfigIntValue", {Text(key)});
 }
 
-NullableString AndroidBridge::GetRemoteConfigStringValue(NullableString key) {
+NullableString AndroidBridge::GetRemoteConfigStringValue(const NullableString& key) {
   return _javaBridge.CallReturning<std::optional<std::string>>("GetRemoteConfigStringValue", {Text(key)});
 }
 
-bool AndroidBridge::GetRemoteConfigBoolValue(NullableString key) {
+bool AndroidBridge::GetRemoteConfigBoolValue(const NullableString& key) {
   return _javaBridge.CallReturning<bool>("GetRemoteConfigBoolValue", {Text(key)});
 }
 

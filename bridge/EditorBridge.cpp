@@ -56,9 +56,9 @@ void EditorBridge::ShowAppSetting() {}
 bool EditorBridge::IsShowReloadAd() { return false; }
 bool EditorBridge::IsShowSettingAd() { return false; }
 void EditorBridge::OpenAdflyView() {}
-int EditorBridge::GetRemoteConfigIntValue(NullableString) { return 10; }
-NullableString EditorBridge::GetRemoteConfigStringValue(NullableString) { return std::string(); }
-bool EditorBridge::GetRemoteConfigBoolValue(NullableString) { return true; }
+int EditorBridge::GetRemoteConfigIntValue(const NullableString&) { return 10; }
+NullableString EditorBridge::GetRemoteConfigStringValue(const NullableString&) { return std::string(); }
+bool EditorBridge::GetRemoteConfigBoolValue(const NullableString&) { return true; }
 void EditorBridge::LoadOpenAppAds() {}
 void EditorBridge::ShowOpenAppAds() {}
 bool EditorBridge::IsOpenAppAdsAvailable() { return true; }

@@ -46,9 +46,9 @@ class EditorBridge : public ITavroBridge {
   bool IsShowReloadAd() override;
   bool IsShowSettingAd() override;
   void OpenAdflyView() override;
-  int GetRemoteConfigIntValue(NullableString key) override;
-  NullableString GetRemoteConfigStringValue(NullableString key) override;
-  bool GetRemoteConfigBoolValue(NullableString key) override;
+  int GetRemoteConfigIntValue(const NullableString& key) override;
+  NullableString GetRemoteConfigStringValue(const NullableString& key) override;
+  bool GetRemoteConfigBoolValue(const NullableString& key) override;
   void LoadOpenAppAds() override;
   void ShowOpenAppAds() override;
   bool IsOpenAppAdsAvailable() override;

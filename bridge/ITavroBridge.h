@@ -61,9 +61,9 @@ class ITavroBridge {
   virtual bool IsShowReloadAd() = 0;
   virtual bool IsShowSettingAd() = 0;
   virtual void OpenAdflyView() = 0;
-  virtual int GetRemoteConfigIntValue(NullableString key) = 0;
-  virtual NullableString GetRemoteConfigStringValue(NullableString key) = 0;
-  virtual bool GetRemoteConfigBoolValue(NullableString key) = 0;
+  virtual int GetRemoteConfigIntValue(const NullableString& key) = 0;
+  virtual NullableString GetRemoteConfigStringValue(const NullableString& key) = 0;
+  virtual bool GetRemoteConfigBoolValue(const NullableString& key) = 0;
   virtual void LoadOpenAppAds() = 0;
   // Answered by AOADisplayed when the advertisement is on screen and AOAHidden when it closes.
   virtual void ShowOpenAppAds() = 0;

@@ -60,6 +60,29 @@ std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
 
 }  // namespace
 
+PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
+    : trace_(out), runner_(trace_, settings.pacing) {
+  ResetProcessState();
+  runtime_ = std::make_unique<platform::Runtime>(
+      platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
+  if (const auto problem = ApplyBridgeOptions(settings.bridge, trace_)) throw PlayerSessionError(*problem);
+  UseDataFolders(settings.data, settings.assets);
+  TraceSaves(trace_);
+  TraceUiEvents(trace_);
+  TraceAudio(trace_);
+  if (settings.cameras) platform::CameraDevices::Current().SetDevices(*settings.cameras);
+  TraceCameras(trace_);
+  TraceWebView(trace_);
+  BuildStartScene(runtime_->GetScene());
+  if (settings.startBackgroundStore) StartBackgroundStore();
+}
+
+PlayerSession::~PlayerSession() {
+  // Saves still pending reach the disk on every way out, an error included.
+  platform::SaveStore::Flush();
+  trace_.Flush();
+}
+
 int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Runs the prank-sound app headless, from a script or a terminal."};
   Options options;
@@ -105,29 +128,23 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     commands = &file;
   }
 
-  Trace trace(out);
-  ResetProcessState();
-  platform::Runtime runtime(platform::RuntimeOptions{30, screen->first, screen->second});
-  if (const auto problem = ApplyBridgeOptions(bridgeOptions, trace)) {
-    err << *problem << "\n";
+  SessionSettings settings;
+  settings.screenWidth = screen->first;
+  settings.screenHeight = screen->second;
+  settings.bridge = bridgeOptions;
+  settings.data = options.data.empty() ? DefaultDataFolder() : std::filesystem::path(options.data);
+  settings.assets = options.assets;
+  settings.pacing = Pacing{options.realtime || interactive};
+  settings.cameras = std::move(*cameras);
+  settings.startBackgroundStore = options.startBackgroundStore;
+  std::optional<PlayerSession> session;
+  try {
+    session.emplace(settings, out);
+  } catch (const PlayerSessionError& e) {
+    err << e.what() << "\n";
     return 2;
   }
-  UseDataFolders(options.data.empty() ? DefaultDataFolder() : std::filesystem::path(options.data),
-                 options.assets);
-  TraceSaves(trace);
-  TraceUiEvents(trace);
-  TraceAudio(trace);
-  platform::CameraDevices::Current().SetDevices(std::move(*cameras));
-  TraceCameras(trace);
-  TraceWebView(trace);
-  BuildStartScene(runtime.GetScene());
-  if (options.startBackgroundStore) StartBackgroundStore();
-
-  ScriptRunner runner(trace, Pacing{options.realtime || interactive});
-  const auto outcome = runner.RunAll(*commands, interactive ? &err : nullptr);
-  // Saves still pending reach the disk on every way out, an error included.
-  platform::SaveStore::Flush();
-  trace.Flush();
+  const auto outcome = session->Runner().RunAll(*commands, interactive ? &err : nullptr);
   return outcome == ScriptRunner::Outcome::Failed ? 2 : 0;
 }
 

@@ -79,13 +79,15 @@ ScriptRunner::Outcome ScriptRunner::RunAll(std::istream& in, std::ostream* promp
 
 void ScriptRunner::StepFrames(long long count) {
   auto& runtime = platform::Runtime::Current();
-  auto next = std::chrono::steady_clock::now();
+  if (!pacing_.realtime) {
+    for (long long i = 0; i < count; ++i) runtime.StepFrame();
+    return;
+  }
+  auto next = pacing_.wallClock();
   for (long long i = 0; i < count; ++i) {
-    if (pacing_.realtime) {
-      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(runtime.DeltaTime()));
-      std::this_thread::sleep_until(next);
-    }
+    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(runtime.DeltaTime()));
+    std::this_thread::sleep_until(next);
     runtime.StepFrame();
   }
 }

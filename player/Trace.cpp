@@ -44,13 +44,47 @@ bool IsControl(std::string_view sequence) {
   return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
 }
 
-void AppendHex(std::string& out, std::string_view bytes) {
+// Out is a std::string or a fmt::memory_buffer: both take push_back and append(first, last).
+template <class Out>
+void Append(Out& out, std::string_view text) {
+  out.append(text.data(), text.data() + text.size());
+}
+
+template <class Out>
+void AppendHex(Out& out, std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    out += "\\x";
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0x0F];
+    Append(out, "\\x");
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 0x0F]);
+  }
+}
+
+template <class Out>
+void AppendEscaped(Out& out, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    if (length == 0) {  // a byte outside any valid sequence; the next byte may start one
+      AppendHex(out, text.substr(at, 1));
+      at += 1;
+      continue;
+    }
+    const std::string_view sequence = text.substr(at, length);
+    at += length;
+    if (sequence == "\\") {
+      Append(out, "\\\\");
+    } else if (sequence == "\n") {
+      Append(out, "\\n");
+    } else if (sequence == "\r") {
+      Append(out, "\\r");
+    } else if (sequence == "\t") {
+      Append(out, "\\t");
+    } else if (IsControl(sequence)) {
+      AppendHex(out, sequence);
+    } else {
+      Append(out, sequence);
+    }
   }
 }
 
@@ -77,35 +111,18 @@ void Trace::Line(std::string_view kind, std::string_view text) {
     frame = platform::Runtime::Current().Frame();
     now = platform::Runtime::Current().Now();
   }
-  out_ << fmt::format("[f {} t {:.3f}] {} {}\n", frame, now, kind, EscapeTraceText(text));
+  // Built in a buffer on the stack: a line of ordinary length is written without touching the heap.
+  fmt::memory_buffer line;
+  fmt::format_to(std::back_inserter(line), "[f {} t {:.3f}] {} ", frame, now, kind);
+  AppendEscaped(line, text);
+  line.push_back('\n');
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 std::string EscapeTraceText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = SequenceLength(text, at);
-    if (length == 0) {  // a byte outside any valid sequence; the next byte may start one
-      AppendHex(out, text.substr(at, 1));
-      at += 1;
-      continue;
-    }
-    const std::string_view sequence = text.substr(at, length);
-    at += length;
-    if (sequence == "\\") {
-      out += "\\\\";
-    } else if (sequence == "\n") {
-      out += "\\n";
-    } else if (sequence == "\r") {
-      out += "\\r";
-    } else if (sequence == "\t") {
-      out += "\\t";
-    } else if (IsControl(sequence)) {
-      AppendHex(out, sequence);
-    } else {
-      out += sequence;
-    }
-  }
+  AppendEscaped(out, text);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/EngineLog.h"
 
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -14,6 +15,14 @@ std::vector<SinkEntry>& Sinks() {
   static std::vector<SinkEntry> sinks;
   return sinks;
 }
+
+// What one line needs while its sinks run, kept from line to line so that writing a line does not
+// touch the heap once lines and sink lists have reached their size. One per nesting depth (a sink
+// may write a line), per thread.
+struct WriteScratch {
+  LogLine line;
+  std::vector<SinkEntry> sinks;
+};
 
 LogType Normalise(LogType type) {
   switch (type) {
@@ -37,10 +46,24 @@ void EngineLog::Warning(std::string_view text, const void* context) {
 void EngineLog::Error(std::string_view text, const void* context) { Write(LogType::Error, text, context); }
 
 void EngineLog::Write(LogType type, std::string_view text, const void* context) {
-  const LogLine line{Normalise(type), std::string(text), context};
+  thread_local std::vector<std::unique_ptr<WriteScratch>> scratches;
+  thread_local std::size_t depth = 0;
+  if (depth == scratches.size()) scratches.push_back(std::make_unique<WriteScratch>());
+  WriteScratch& scratch = *scratches[depth];
+  scratch.line.type = Normalise(type);
+  scratch.line.text.assign(text);
+  scratch.line.context = context;
   // A sink may add or remove sinks while it runs; only the sinks present at the start see this line.
-  const auto snapshot = Sinks();
-  for (const auto& entry : snapshot) entry.sink(line);
+  scratch.sinks.assign(Sinks().begin(), Sinks().end());
+  struct Nesting {
+    std::size_t& depth;
+    WriteScratch& scratch;
+    ~Nesting() {
+      scratch.sinks.clear();
+      --depth;
+    }
+  } nesting{++depth, scratch};
+  for (const auto& entry : scratch.sinks) entry.sink(scratch.line);
 }
 
 int EngineLog::AddSink(Sink sink) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/core/SequenceFrames.h"
 
 namespace platform {
 
@@ -57,6 +58,9 @@ class [[nodiscard]] Sequence {
     void unhandled_exception() noexcept { error = std::current_exception(); }
     template <class Anything>
     void await_transform(Anything&&) = delete;
+    // Frames are recycled (SequenceFrames.h).
+    static void* operator new(std::size_t size) { return AllocateSequenceFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { ReleaseSequenceFrame(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -20,9 +20,9 @@ class SubscriberList {
   void Add(std::uint64_t id, Handler handler) {
     // While a delivery runs, entries_ must not move: newcomers wait in a deque (stable addresses)
     // and join entries_ once the outermost delivery ends.
-    if (depth_ > 0) {
+    if (Delivering()) {
       pending_.push_back(Entry{id, std::move(handler), true});
-      hasPending_ = true;
+      state_ |= kHasPending;
     } else {
       entries_.push_back(Entry{id, std::move(handler), true});
     }
@@ -30,28 +30,25 @@ class SubscriberList {
 
   bool Remove(std::uint64_t id) {
     if (MarkDead(entries_, id) || MarkDead(pending_, id)) {
-      hasDead_ = true;
-      SettleIfIdle();
+      state_ |= kHasDead;
+      if (!Delivering()) Settle();
       return true;
     }
     return false;
   }
 
   void Deliver(const Message& message) {
-    ++depth_;
-    const std::size_t pendingCount = hasPending_ ? pending_.size() : 0;
+    if (((state_ += kOneDelivery) & kHasPending) != 0) {
+      DeliverWithPending(message);
+      return;
+    }
     try {
-      // entries_ cannot move while depth_ > 0, so its range is fixed for this delivery.
-      for (Entry *e = entries_.data(), *end = e + entries_.size(); e != end; ++e)
-        if (e->live) e->handler(message);
-      if (pendingCount != 0) DeliverToPending(message, pendingCount);
+      DeliverToEntries(message);
     } catch (...) {
-      --depth_;
-      SettleIfIdle();
+      EndDelivery();
       throw;
     }
-    --depth_;
-    SettleIfIdle();
+    EndDelivery();
   }
 
   std::size_t Count() const {
@@ -70,12 +67,41 @@ class SubscriberList {
     bool live;
   };
 
-  // Subscribers added during an outer delivery: this message is their next one.
-  [[gnu::noinline]] void DeliverToPending(const Message& message, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      Entry& e = pending_[i];
-      if (e.live) e.handler(message);
+  // The depth of nested deliveries and the two flags share one word, so that a delivery that
+  // changes nothing costs an add before and a subtract and a test after: the fixed cost of a publish.
+  static constexpr std::uint32_t kOneDelivery = 1;
+  static constexpr std::uint32_t kHasDead = 1u << 30;
+  static constexpr std::uint32_t kHasPending = 1u << 31;
+  static constexpr std::uint32_t kDepthMask = kHasDead - 1;
+
+  bool Delivering() const { return (state_ & kDepthMask) != 0; }
+  // The outermost delivery settles what changed during it.
+  void EndDelivery() {
+    const std::uint32_t state = state_ -= kOneDelivery;
+    if (state > kDepthMask && (state & kDepthMask) == 0) Settle();
+  }
+
+  void DeliverToEntries(const Message& message) {
+    // entries_ cannot move while a delivery runs, so its range is fixed for this delivery.
+    for (Entry *e = entries_.data(), *end = e + entries_.size(); e != end; ++e)
+      if (e->live) e->handler(message);
+  }
+
+  // A delivery nested in one that added subscribers: those are reached after the others, and this
+  // message is their next one. (Delivering() already counts this delivery.)
+  [[gnu::noinline]] void DeliverWithPending(const Message& message) {
+    const std::size_t count = pending_.size();
+    try {
+      DeliverToEntries(message);
+      for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = pending_[i];
+        if (e.live) e.handler(message);
+      }
+    } catch (...) {
+      EndDelivery();
+      throw;
     }
+    EndDelivery();
   }
 
   template <class Container>
@@ -88,27 +114,21 @@ class SubscriberList {
     return false;
   }
 
-  void SettleIfIdle() {
-    if (depth_ == 0 && (hasPending_ || hasDead_)) Settle();
-  }
-
   [[gnu::noinline]] void Settle() {
-    if (hasPending_) {
-      hasPending_ = false;
+    if ((state_ & kHasPending) != 0) {
+      state_ &= ~kHasPending;
       for (auto& e : pending_) entries_.push_back(std::move(e));
       pending_.clear();
     }
-    if (hasDead_) {
-      hasDead_ = false;
+    if ((state_ & kHasDead) != 0) {
+      state_ &= ~kHasDead;
       std::erase_if(entries_, [](const Entry& e) { return !e.live; });
     }
   }
 
   std::vector<Entry> entries_;
   std::deque<Entry> pending_;
-  int depth_ = 0;
-  bool hasDead_ = false;
-  bool hasPending_ = false;
+  std::uint32_t state_ = 0;  // kHasPending | kHasDead | depth
 };
 
 // A small dense number per message type, for indexing channel tables without hashing. Numbers are
@@ -130,18 +150,19 @@ class ChannelTable {
  public:
   template <class Message>
   SubscriberList<Message>& Channel() {
-    const std::size_t slot = MessageTypeSlot<Message>();
-    if (slot >= channels_.size()) channels_.resize(slot + 1);
-    auto& holder = channels_[slot];
-    if (!holder) holder = std::make_unique<Holder<Message>>();
-    return static_cast<Holder<Message>*>(holder.get())->list;
+    HolderBase*& holder = Slot(MessageTypeSlot<Message>());
+    if (holder == nullptr) {
+      owned_.push_back(std::make_unique<Holder<Message>>());
+      holder = owned_.back().get();
+    }
+    return static_cast<Holder<Message>*>(holder)->list;
   }
   // The channel if anyone ever subscribed, else null.
   template <class Message>
   SubscriberList<Message>* FindChannel() {
     const std::size_t slot = MessageTypeSlot<Message>();
-    if (slot >= channels_.size() || !channels_[slot]) return nullptr;
-    return &static_cast<Holder<Message>*>(channels_[slot].get())->list;
+    HolderBase* holder = slot < kPlacedSlots ? placed_[slot] : FindUnplaced(slot);
+    return holder == nullptr ? nullptr : &static_cast<Holder<Message>*>(holder)->list;
   }
   std::uint64_t NextId() { return ++lastId_; }
 
@@ -174,7 +195,25 @@ class ChannelTable {
   struct Holder : HolderBase {
     SubscriberList<Message> list;
   };
-  std::vector<std::unique_ptr<HolderBase>> channels_;
+
+  // The channels of the first message types sit in place, so a publish finds its channel with a
+  // compare and a load, without reading a vector's bounds; any further ones are in unplaced_.
+  static constexpr std::size_t kPlacedSlots = 32;
+
+  HolderBase*& Slot(std::size_t slot) {
+    if (slot < kPlacedSlots) return placed_[slot];
+    const std::size_t at = slot - kPlacedSlots;
+    if (at >= unplaced_.size()) unplaced_.resize(at + 1, nullptr);
+    return unplaced_[at];
+  }
+  [[gnu::noinline]] HolderBase* FindUnplaced(std::size_t slot) const {
+    const std::size_t at = slot - kPlacedSlots;
+    return at < unplaced_.size() ? unplaced_[at] : nullptr;
+  }
+
+  HolderBase* placed_[kPlacedSlots] = {};
+  std::vector<HolderBase*> unplaced_;
+  std::vector<std::unique_ptr<HolderBase>> owned_;
   std::uint64_t lastId_ = 0;
 };
 

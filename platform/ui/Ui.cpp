@@ -48,7 +48,12 @@ void ViewContainer::OnCreated() {
   Component::OnCreated();
   state_ = startHidden ? VisibilityState::Hidden : VisibilityState::Visible;
   startDeactivationPending_ = startHidden;
-  UiSystem::Get().Register(*this);
+  registry_ = &UiSystem::Get();
+  registry_->Register(*this);
+}
+
+ViewContainer::~ViewContainer() {
+  if (registry_ != nullptr) registry_->Unregister(*this);
 }
 
 bool ViewContainer::ChangedThisFrame() const {
@@ -163,7 +168,12 @@ void ViewContainer::OnHiddenStep() { Object().SetActive(false); }
 
 void PopupContainer::OnCreated() {
   ViewContainer::OnCreated();
+  Registry()->Register(*this);
   if (canvas == nullptr) canvas = Object().GetComponent<Canvas>();
+}
+
+PopupContainer::~PopupContainer() {
+  if (Registry() != nullptr) Registry()->Unregister(*this);
 }
 
 void PopupContainer::OnShowRequested() { sortingFrame_ = Rt().Frame() + kSortingStepFrames; }
@@ -195,14 +205,13 @@ UiSystem::UiSystem() {
 
 UiSystem& UiSystem::Get() { return Rt().Facility<UiSystem>(); }
 
-std::vector<ViewContainer*> UiSystem::Containers() const {
-  std::vector<ViewContainer*> live;
-  for (const auto& c : containers_)
-    if (c) live.push_back(c.Get());
-  return live;
-}
+void UiSystem::Register(ViewContainer& container) { containers_.push_back(&container); }
 
-void UiSystem::Register(ViewContainer& container) { containers_.emplace_back(&container); }
+void UiSystem::Register(PopupContainer& popup) { popups_.push_back(&popup); }
+
+void UiSystem::Unregister(ViewContainer& container) { std::erase(containers_, &container); }
+
+void UiSystem::Unregister(PopupContainer& popup) { std::erase(popups_, &popup); }
 
 void UiSystem::Defer(ViewContainer& container, ViewContainer::Request request, std::int64_t dueFrame) {
   deferred_.push_back({Ref<ViewContainer>(&container), request, dueFrame});
@@ -222,13 +231,11 @@ void UiSystem::Notify(UiEventKind kind, const ViewContainer& container) const {
   if (observer_) observer_(kind, container);
 }
 
-void UiSystem::Prune() {
-  std::erase_if(containers_, [](const Ref<ViewContainer>& c) { return c == nullptr; });
-}
-
+// The passes below walk the lists by index up to their length at the start: a container made by a
+// listener during a pass (appended) waits for the next frame, and none is destroyed during a phase.
 void UiSystem::AfterFirstFrames() {
-  Prune();
-  for (ViewContainer* c : Containers()) {
+  for (std::size_t i = 0, n = containers_.size(); i < n && i < containers_.size(); ++i) {
+    ViewContainer* c = containers_[i];
     if (!c->startDeactivationPending_ || !c->IsStarted()) continue;
     c->startDeactivationPending_ = false;
     if (c->IsHidden() && c->IsAlive()) c->Object().SetActive(false);
@@ -239,13 +246,13 @@ void UiSystem::RunUiPhase() {
   const std::int64_t frame = Rt().Frame();
 
   // Requests made while these run are due two frames on, so one pass over the due ones suffices.
-  std::vector<Deferred> due;
+  due_.clear();
   std::erase_if(deferred_, [&](Deferred& d) {
     if (d.dueFrame > frame) return false;
-    due.push_back(std::move(d));
+    due_.push_back(std::move(d));
     return true;
   });
-  for (auto& d : due) {
+  for (auto& d : due_) {
     ViewContainer* c = d.container.Get();
     if (c == nullptr) continue;
     if (d.request == ViewContainer::Request::Show) {
@@ -254,10 +261,10 @@ void UiSystem::RunUiPhase() {
       c->HideRequest();
     }
   }
+  due_.clear();
 
-  Prune();
-  // Destruction waits for the end of the frame, so these pointers stay valid through the phase.
-  for (ViewContainer* c : Containers()) {
+  for (std::size_t i = 0, n = containers_.size(); i < n && i < containers_.size(); ++i) {
+    ViewContainer* c = containers_[i];
     if (!c->IsAlive()) continue;
     if (c->IsShowing() && c->AnimationDue()) {
       c->FinishShow();
@@ -266,9 +273,9 @@ void UiSystem::RunUiPhase() {
     }
   }
 
-  for (ViewContainer* c : Containers()) {
-    auto* popup = dynamic_cast<PopupContainer*>(c);
-    if (popup == nullptr || !popup->sortingFrame_ || *popup->sortingFrame_ > frame) continue;
+  for (std::size_t i = 0, n = popups_.size(); i < n && i < popups_.size(); ++i) {
+    PopupContainer* popup = popups_[i];
+    if (!popup->sortingFrame_ || *popup->sortingFrame_ > frame) continue;
     popup->RunSortingStep();
   }
 }

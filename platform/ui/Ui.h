@@ -14,6 +14,7 @@
 namespace platform {
 
 class Button;
+class UiSystem;
 
 enum class VisibilityState { Hidden, Showing, Visible, Hiding };
 // "Hidden", "Showing", "Visible", "Hiding".
@@ -56,6 +57,8 @@ class Canvas : public Component {
 // Overrides of the life-cycle hooks call the base first.
 class ViewContainer : public Component {
  public:
+  ~ViewContainer() override;
+
   void Show();
   void Hide();
   void InstantHide();
@@ -90,6 +93,8 @@ class ViewContainer : public Component {
   virtual void OnHiddenStep();
   // Hidden at once, without events; the object stays active. Counts as a visibility change.
   void HideSilently();
+  // The UI system that lists this container, from its creation step on; else null.
+  UiSystem* Registry() const { return registry_; }
 
  private:
   friend class UiSystem;
@@ -110,6 +115,7 @@ class ViewContainer : public Component {
   double animationStart_ = 0;
   double animationSeconds_ = 0;
   bool startDeactivationPending_ = false;
+  UiSystem* registry_ = nullptr;  // the UI system that lists this container, once created
 };
 
 // A popup: a container with its back-key setting, its ordered buttons and a canvas sorting step.
@@ -119,6 +125,8 @@ class ViewContainer : public Component {
 // any other popup deactivates like a view.
 class PopupContainer : public ViewContainer {
  public:
+  ~PopupContainer() override;
+
   // Editor data.
   bool hideOnBack = true;
   std::vector<Button*> buttons;
@@ -155,27 +163,34 @@ class UiSystem {
   static UiSystem& Get();
 
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
-  // Live containers in creation order.
-  std::vector<ViewContainer*> Containers() const;
+  // Live containers in creation order: every container from its creation step until it is destroyed
+  // (which waits for the end of the frame). The list changes as containers are made and destroyed.
+  const std::vector<ViewContainer*>& Containers() const { return containers_; }
 
  private:
   friend class ViewContainer;
+  friend class PopupContainer;
   struct Deferred {
     Ref<ViewContainer> container;
     ViewContainer::Request request;
     std::int64_t dueFrame;
   };
 
+  // Kept at creation and destruction, so a frame's passes walk them without building a list.
   void Register(ViewContainer& container);
+  void Register(PopupContainer& popup);
+  void Unregister(ViewContainer& container);
+  void Unregister(PopupContainer& popup);
   void Defer(ViewContainer& container, ViewContainer::Request request, std::int64_t dueFrame);
   bool HasDeferred(const ViewContainer& container, ViewContainer::Request request) const;
   void Notify(UiEventKind kind, const ViewContainer& container) const;
   void AfterFirstFrames();
   void RunUiPhase();
-  void Prune();
 
-  std::vector<Ref<ViewContainer>> containers_;
+  std::vector<ViewContainer*> containers_;  // creation order
+  std::vector<PopupContainer*> popups_;     // the popups among them, creation order
   std::vector<Deferred> deferred_;
+  std::vector<Deferred> due_;  // the UI phase's deferred requests due, drained in the phase
   Observer observer_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AssetFolders.h"
-#include "CountingAllocator.h"
+#include "AllocationCounter.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TavroConstants.h"
 #include "foundation/GameConstants.h"

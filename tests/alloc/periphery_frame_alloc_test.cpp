@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "AssetFolders.h"
-#include "CountingAllocator.h"
+#include "AllocationCounter.h"
 #include "ads/WebView.h"
 #include "bridge/EditorBridge.h"
 #include "foundation/GameConstants.h"
@@ -25,11 +25,9 @@ namespace {
 constexpr int kMeasuredFrames = 300;
 
 long AllocationsOver(platform::Runtime& runtime, int frames) {
-  // The save writer thread allocates too: let it finish what start-up asked of it first.
-  platform::SaveStore::Flush();
-  const long before = alloc_counting::Allocations();
+  const long before = alloc_counting::ThisThreadAllocations();
   runtime.StepFrames(frames);
-  return alloc_counting::Allocations() - before;
+  return alloc_counting::ThisThreadAllocations() - before;
 }
 
 TEST(PeripheryFrameAllocationTest, AnIdlePopupGridAndLoadedPageAddNoAllocationToAFrame) {

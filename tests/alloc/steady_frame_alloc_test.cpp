@@ -1,7 +1,10 @@
 // A steady frame loop of waiting sequences must not touch the heap.
 #include <gtest/gtest.h>
 
-#include "CountingAllocator.h"
+#include <array>
+
+#include "AllocationCounter.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SequenceScheduler.h"
 
@@ -17,6 +20,45 @@ platform::Sequence Pulse(int* steps) {
   }
 }
 
+// Two frame sizes: the locals that live across a yield are part of the coroutine's frame.
+platform::Sequence Blink(int* steps) {
+  ++*steps;
+  co_yield platform::kNextFrame;
+  ++*steps;
+}
+platform::Sequence Tally(int* steps) {
+  std::array<int, 100> seen{};
+  seen[0] = ++*steps;
+  co_yield platform::kNextFrame;
+  *steps += seen[0] > 0 ? 1 : 0;
+}
+
+TEST(SteadyFrameAllocationTest, SequencesStartedAfterOthersEndedAndLogLinesAllocateNothing) {
+  platform::Runtime runtime;
+  auto& scheduler = platform::SequenceScheduler::Global();
+  std::size_t logged = 0;
+  const int sink = platform::EngineLog::AddSink([&logged](const platform::LogLine& line) { logged += line.text.size(); });
+  int steps = 0;
+  const auto round = [&] {
+    for (int i = 0; i < 20; ++i) {
+      scheduler.Run(Blink(&steps));
+      scheduler.Run(Tally(&steps));
+    }
+    runtime.StepFrames(2);
+    platform::EngineLog::Info("a line longer than a short string holds, so it needs room");
+  };
+  round();  // the first frames of each size, the scheduler's slots, the log's buffers
+
+  const long before = alloc_counting::ThisThreadAllocations();
+  const int stepsBefore = steps;
+  const std::size_t loggedBefore = logged;
+  round();
+  EXPECT_EQ(alloc_counting::ThisThreadAllocations() - before, 0);
+  EXPECT_EQ(steps - stepsBefore, 80);
+  EXPECT_EQ(logged - loggedBefore, 57u);
+  platform::EngineLog::RemoveSink(sink);
+}
+
 TEST(SteadyFrameAllocationTest, WaitingAndPulsingSequencesAllocateNothingPerFrame) {
   platform::Runtime runtime;
   auto& scheduler = platform::SequenceScheduler::Global();
@@ -26,10 +68,10 @@ TEST(SteadyFrameAllocationTest, WaitingAndPulsingSequencesAllocateNothingPerFram
   scheduler.Run(Pulse(&steps), platform::Segment::SlowUpdate);
   runtime.StepFrames(30);  // queues reach their working size
 
-  const long before = alloc_counting::Allocations();
+  const long before = alloc_counting::ThisThreadAllocations();
   const int stepsBefore = steps;
   runtime.StepFrames(300);
-  EXPECT_EQ(alloc_counting::Allocations() - before, 0);
+  EXPECT_EQ(alloc_counting::ThisThreadAllocations() - before, 0);
   EXPECT_GT(steps - stepsBefore, 1000) << "the pulsing sequences really ran";
 }
 

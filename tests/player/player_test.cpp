@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PlayerScript.h"
+#include "platform/core/Runtime.h"
+#include "player/ScriptRunner.h"
+#include "player/Trace.h"
 
 namespace {
 
@@ -54,6 +58,28 @@ TEST(PlayerTest, WaitQuitCommentsAndTheScreenOption) {
   EXPECT_EQ(LastLineBeforeSaves(run), "[f 31 t 1.033] error unknown command: bogus");
   EXPECT_EQ(Play("wait 0.5\nquit\nbogus\n").status, 0) << "nothing runs after quit";
   EXPECT_EQ(Play("", {"--screen", "wide"}).status, 2);
+}
+
+int g_wallClockReads = 0;
+// Long past, so a paced step never sleeps.
+std::chrono::steady_clock::time_point CountedWallClock() {
+  ++g_wallClockReads;
+  return std::chrono::steady_clock::time_point{};
+}
+
+TEST(PlayerTest, TheWallClockIsReadOnlyWhenPacing) {
+  std::ostringstream out;
+  player::Trace trace(out);
+  platform::Runtime runtime;
+  for (const bool realtime : {false, true}) {
+    g_wallClockReads = 0;
+    player::ScriptRunner runner(trace, player::Pacing{realtime, &CountedWallClock});
+    const auto frame = runtime.Frame();
+    EXPECT_EQ(runner.RunLine("frames 5"), player::ScriptRunner::Outcome::Continue);
+    EXPECT_EQ(runner.RunLine("wait 0.1"), player::ScriptRunner::Outcome::Continue);
+    EXPECT_EQ(runtime.Frame(), frame + 8) << realtime;
+    EXPECT_EQ(g_wallClockReads > 0, realtime) << g_wallClockReads;
+  }
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ class FakeBridge : public TavroSdk::ITavroBridge {
   bool IsShowReloadAd() override { return Ask("IsShowReloadAd"); }
   bool IsShowSettingAd() override { return Ask("IsShowSettingAd"); }
   void OpenAdflyView() override { Note("OpenAdflyView"); }
-  int GetRemoteConfigIntValue(Text key) override {
+  int GetRemoteConfigIntValue(const Text& key) override {
     return Lookup(remoteInts, Read("GetRemoteConfigIntValue", key));
   }
-  Text GetRemoteConfigStringValue(Text key) override {
+  Text GetRemoteConfigStringValue(const Text& key) override {
     const auto it = remoteStrings.find(Read("GetRemoteConfigStringValue", key));
     return it == remoteStrings.end() ? Text() : it->second;
   }
-  bool GetRemoteConfigBoolValue(Text key) override {
+  bool GetRemoteConfigBoolValue(const Text& key) override {
     return Lookup(remoteBools, Read("GetRemoteConfigBoolValue", key));
   }
   void LoadOpenAppAds() override { Note("LoadOpenAppAds"); }

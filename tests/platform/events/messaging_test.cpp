@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlatformFixture.h"
@@ -39,6 +40,24 @@ TEST_F(MessagingTest, HubDeliversToExactClassInSubscriptionOrder) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1"}));
 }
 
+template <int N>
+struct Numbered : HubMessage {};
+
+// More message types than the channel table keeps in place: the later ones are found all the same.
+TEST_F(MessagingTest, HubDeliversToEachOfManyMessageTypes) {
+  MessageHub hub;
+  std::vector<int> seen;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (hub.Subscribe<Numbered<N>>([&seen](const Numbered<N>&) { seen.push_back(N); }), ...);
+    (hub.Publish(Numbered<N>{}), ...);
+    (hub.Publish(Numbered<N>{}), ...);
+  }(std::make_integer_sequence<int, 40>{});
+  std::vector<int> expected;
+  for (int round = 0; round < 2; ++round)
+    for (int n = 0; n < 40; ++n) expected.push_back(n);
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(MessagingTest, HubChangesInsideAHandler) {
   MessageHub hub;
   std::vector<std::string> seen;
@@ -57,6 +76,24 @@ TEST_F(MessagingTest, HubChangesInsideAHandler) {
   hub.Publish(Ping(1));
   hub.Publish(Ping(3));
   EXPECT_EQ(seen, (std::vector<std::string>{"first1", "added2", "added3"}));
+}
+
+TEST_F(MessagingTest, AHandlerThatThrowsEndsThatDeliveryAndTheChangesItMadeStand) {
+  MessageHub hub;
+  std::vector<std::string> seen;
+  HubSubscriptionToken doomed;
+  hub.Subscribe<Ping>([&](const Ping& p) {
+    seen.push_back("thrower" + std::to_string(p.value));
+    if (p.value != 1) return;
+    doomed.Dispose();
+    hub.Subscribe<Ping>([&](const Ping& q) { seen.push_back("added" + std::to_string(q.value)); });
+    throw std::runtime_error("handler failed");
+  });
+  doomed = hub.Subscribe<Ping>([&](const Ping& p) { seen.push_back("doomed" + std::to_string(p.value)); });
+  EXPECT_THROW(hub.Publish(Ping(1)), std::runtime_error);
+  hub.Publish(Ping(2));
+  EXPECT_EQ(seen, (std::vector<std::string>{"thrower1", "thrower2", "added2"}));
+  EXPECT_EQ(hub.SubscriberCount<Ping>(), 2u);
 }
 
 TEST_F(MessagingTest, DroppedTokenStillDeliversAndDisposeIsIdempotent) {

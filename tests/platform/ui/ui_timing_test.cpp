@@ -155,6 +155,28 @@ TEST_F(UiTimingTest, HideRequestCancelsAPendingSortingStep) {
   EXPECT_FALSE(popup);
 }
 
+TEST_F(UiTimingTest, ContainersAreListedFromCreationUntilTheirDestroyEndsTheFrame) {
+  RegisterPopup("Message");
+  ViewContainer& first = MakeView(false);
+  Ref<PopupContainer> popup = PopupDatabase::Fetch("Message");
+  ViewContainer& last = MakeView(true);
+  using List = std::vector<ViewContainer*>;
+  EXPECT_EQ(platform::UiSystem::Get().Containers(), (List{&first, popup.Get(), &last}));
+
+  Frames(1);
+  Scene().Destroy(popup->Object());
+  EXPECT_EQ(platform::UiSystem::Get().Containers().size(), 3u) << "listed until the end of the frame";
+  Frames(1);
+  EXPECT_EQ(platform::UiSystem::Get().Containers(), (List{&first, &last}));
+
+  // The popups' own list lost it too: a later popup's sorting step runs alone.
+  Ref<PopupContainer> next = PopupDatabase::Fetch("Message");
+  next->Show();
+  Frames(3);
+  EXPECT_TRUE(next->canvas->overrideSorting);
+  EXPECT_EQ(platform::UiSystem::Get().Containers(), (List{&first, &last, next.Get()}));
+}
+
 TEST_F(UiTimingTest, InstantHideRunsBothHideEventsInsideTheCall) {
   ViewContainer& view = MakeView(false);
   Frames(2);
