@@ -66,25 +66,28 @@ lint: configure
 	git ls-files '*.cpp' | xargs clang-tidy -p $(BUILD) --quiet
 
 # Each target runs for FUZZ_SECONDS on its corpus in $(FUZZ_BUILD)/corpus/NAME (the committed seeds
-# copied over what earlier runs found); what it finds goes to $(FUZZ_BUILD)/findings/NAME/. Every target
-# runs, then the run fails if any of them found something. FUZZ_FLAGS go to every libFuzzer run.
+# copied over what earlier runs found), with the tokens of fuzz/dict/NAME.dict; what it finds goes to
+# $(FUZZ_BUILD)/findings/NAME/. Every target runs, then the run fails if any of them found something.
+# FUZZ_FLAGS go to every libFuzzer run.
 fuzz: deps fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPRANK_FUZZ=ON -DPRANK_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target prank_fuzz_targets
 	@failed=""; \
 	for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
+	  rm -rf $(FUZZ_BUILD)/findings/$$t; mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
 	  cp fuzz/corpus/$$t/* $(FUZZ_BUILD)/corpus/$$t/; \
 	  echo "== $$t: $(FUZZ_SECONDS) s"; \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ./$(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	      -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus/$$t \
+	    ./$(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=25 \
+	      -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ -dict=fuzz/dict/$$t.dict $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus/$$t \
 	      > $(FUZZ_BUILD)/findings/$$t/log.txt 2>&1 || failed="$$failed $$t"; \
-	  grep -E "^stat::(number_of_executed_units|average_exec_per_sec)|^SUMMARY|^==[0-9]+==ERROR" \
-	    $(FUZZ_BUILD)/findings/$$t/log.txt || true; \
+	  grep -E "^#[0-9]+" $(FUZZ_BUILD)/findings/$$t/log.txt | tail -n 1; \
+	  grep -E "^SUMMARY" $(FUZZ_BUILD)/findings/$$t/log.txt | sort | uniq -c; \
+	  if ls $(FUZZ_BUILD)/findings/$$t | grep -qvx log.txt; then failed="$$failed $$t"; fi; \
 	done; \
-	if [ -n "$$failed" ]; then echo "fuzzing found faults in:$$failed (see $(FUZZ_BUILD)/findings/)"; exit 1; fi
+	failed=$$(echo $$failed | tr ' ' '\n' | sort -u | xargs); \
+	if [ -n "$$failed" ]; then echo "fuzzing found faults in: $$failed (see $(FUZZ_BUILD)/findings/)"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
