@@ -39,12 +39,17 @@
 namespace fuzzing {
 namespace {
 
+constexpr std::string_view kScratchPrefix = "prank-fuzz-";
+
 // The scratch folder of this process (one per process, so parallel fuzzing jobs keep apart), removed
 // with its contents when the process ends. It holds the launches' asset folder and the input's files.
+// A process that crashed (what fuzzing is for) leaves its folder behind; the next one removes it.
 class ScratchFolder {
  public:
   ScratchFolder()
-      : path_(std::filesystem::temp_directory_path() / ("prank-fuzz-" + std::to_string(::getpid()))) {
+      : path_(std::filesystem::temp_directory_path() /
+              (std::string(kScratchPrefix) + std::to_string(::getpid()))) {
+    RemoveFoldersOfEndedProcesses();
     std::filesystem::create_directories(path_);
   }
   ~ScratchFolder() {
@@ -56,6 +61,19 @@ class ScratchFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  static void RemoveFoldersOfEndedProcesses() {
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(kScratchPrefix)) continue;
+      const std::string pid = name.substr(kScratchPrefix.size());
+      if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      if (std::filesystem::exists("/proc/" + pid, ec)) continue;
+      std::filesystem::remove_all(entry.path(), ec);
+    }
+  }
+
   std::filesystem::path path_;
 };
 
@@ -86,7 +104,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 const std::filesystem::path& StartingAssets() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path bundled = player::DefaultAssetFolders().front();
-    const auto made = Scratch() / "starting-assets";
+    auto made = Scratch() / "starting-assets";
     auto sounds = nlohmann::ordered_json::parse(ReadFile(bundled / "Database/SoundDatabase.json"));
     for (auto& [category, list] : sounds.items())
       if (list.is_array() && list.size() > 2) list.erase(list.begin() + 2, list.end());
