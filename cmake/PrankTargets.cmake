@@ -14,6 +14,15 @@ function(prank_apply_settings target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
   endif()
+  if(PRANK_FUZZ)
+    # Coverage for libFuzzer everywhere; only the fuzz targets link libFuzzer itself. clang 14 cannot
+    # emit the function-type checks of coroutine frames together with coverage ("cannot represent a
+    # difference across sections"), so those checks are off.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                           -fno-sanitize=function -fno-sanitize-recover=undefined,float-cast-overflow
+                           -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
+  endif()
 endfunction()
 
 # prank_library(name folder [EXCLUDE files...] DEPS ...): every .cpp in the folder but the excluded
