@@ -13,6 +13,7 @@
 #include "player/AudioTrace.h"
 #include "player/BridgeOptions.h"
 #include "player/DataFolders.h"
+#include "player/NativeAdOptions.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
 #include "player/StartScene.h"
@@ -61,6 +62,8 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   Options options;
   BridgeOptions bridgeOptions;
   AddBridgeOptions(app, bridgeOptions);
+  NativeAdOptions nativeAdOptions;
+  AddNativeAdOptions(app, nativeAdOptions);
   app.add_option("--script", options.script, "run the commands in FILE (- for standard input), then exit");
   app.add_option("--screen", options.screen, "screen size in pixels, WxH");
   app.add_flag("--realtime", options.realtime, "pace frames to the wall clock");
@@ -95,6 +98,10 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   ResetProcessState();
   platform::Runtime runtime(platform::RuntimeOptions{30, screen->first, screen->second});
   if (const auto problem = ApplyBridgeOptions(bridgeOptions, trace)) {
+    err << *problem << "\n";
+    return 2;
+  }
+  if (const auto problem = ApplyNativeAdOptions(nativeAdOptions, trace)) {
     err << *problem << "\n";
     return 2;
   }

@@ -37,6 +37,8 @@ void EngineLog::Warning(std::string_view text, const void* context) {
 void EngineLog::Error(std::string_view text, const void* context) { Write(LogType::Error, text, context); }
 
 void EngineLog::Write(LogType type, std::string_view text, const void* context) {
+  // A line nobody reads is not built.
+  if (Sinks().empty()) return;
   const LogLine line{Normalise(type), std::string(text), context};
   // A sink may add or remove sinks while it runs; only the sinks present at the start see this line.
   const auto snapshot = Sinks();

@@ -1,5 +1,6 @@
 // Placement of a scene object: local position, rotation and scale, and for UI objects the
-// rectangle's anchors, pivot and offsets. Headless: plain state that layout code sets and tests read.
+// rectangle's anchors, pivot, offsets, size and anchored position. Headless: plain state that layout
+// code sets and tests read; the only thing worked out is a rectangle's size.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -23,6 +24,10 @@ class RectTransform : public Transform {
   Vector2 pivot{0.5f, 0.5f};
   Vector2 offsetMin{0, 0};
   Vector2 offsetMax{0, 0};
+  // What the rectangle adds to the span of its anchors over the parent (its whole size when both
+  // anchors are at one point), and where its pivot sits from the anchors' reference point.
+  Vector2 sizeDelta{100, 100};
+  Vector2 anchoredPosition{0, 0};
 
   // Anchors over the whole parent, centred pivot, no offsets.
   void StretchOverParent() {
@@ -31,7 +36,14 @@ class RectTransform : public Transform {
     pivot = {0.5f, 0.5f};
     offsetMin = {0, 0};
     offsetMax = {0, 0};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
   }
+
+  // The rectangle's width and height: the parent rectangle's size times the anchors' span, plus
+  // sizeDelta. The top rectangle of a UI tree (one with no rectangle above it) is its canvas, which
+  // covers the screen.
+  Vector2 RectSize() const;
 };
 
 }  // namespace platform

@@ -11,12 +11,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
+#include "platform/core/Tasks.h"
 #include "platform/core/Threads.h"
 #include "platform/core/Tween.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SaveStore.h"
 #include "platform/device/Android.h"
 #include "platform/device/Audio.h"
+#include "platform/device/MobileAds.h"
 #include "platform/events/FrameTimer.h"
 #include "platform/events/Reactive.h"
 #include "platform/ui/Ui.h"
@@ -52,10 +54,12 @@ TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
       [] { (void)platform::Tweens::Get(); },
       [] { (void)platform::UiSystem::Get(); },
       [] { (void)platform::SequenceScheduler::Global(); },
+      [] { (void)platform::TaskRunner::Current(); },
       [] { (void)platform::RoutineRunner::Current(); },
       [] { (void)platform::FrameTimer::PendingCount(); },
       [] { (void)platform::AssetStore::Current(); },
       [] { platform::MainThread::Post([] {}); },
+      [] { (void)platform::NativeAdNetwork::Current(); },
       [this] { (void)Rt().Facility<platform::AndroidSide>(); },
       [] { (void)platform::SaveStore::Current(); },
       [] { (void)platform::AudioSystem::Get(); },
