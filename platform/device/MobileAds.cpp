@@ -12,8 +12,11 @@ const NativeAdAnswer NativeAdNetwork::kNoFill{};
 
 // --- NativeAd ----------------------------------------------------------------------------------
 
-NativeAd::NativeAd(std::uint64_t number, std::uint64_t loaderId, const NativeAdAnswer& answer)
-    : number_(number),
+NativeAd::NativeAd(NativeAdNetwork& network, std::uint64_t number, std::uint64_t loaderId,
+                   const NativeAdAnswer& answer)
+    : network_(&network),
+      networkAlive_(network.LifeToken()),
+      number_(number),
       loaderId_(loaderId),
       assets_(answer.assets),
       refused_(answer.refused),
@@ -26,17 +29,17 @@ void NativeAd::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   paid_ = nullptr;
-  NativeAdNetwork::Current().Note(fmt::format("destroy ad {}", number_));
+  if (NativeAdNetwork* network = Network()) network->Note(fmt::format("destroy ad {}", number_));
 }
 
 bool NativeAd::Register(std::string_view view, SceneObject& object) {
-  if (destroyed_) return false;
+  NativeAdNetwork* network = Network();
+  if (destroyed_ || network == nullptr) return false;
   const bool refused = std::find(refused_.begin(), refused_.end(), view) != refused_.end();
-  auto& network = NativeAdNetwork::Current();
-  network.Note(fmt::format("register ad {} {} {} {}", number_, view, object.Name(), refused ? "refused" : "ok"));
+  network->Note(fmt::format("register ad {} {} {} {}", number_, view, object.Name(), refused ? "refused" : "ok"));
   if (refused) return false;
   registrations_.push_back({std::string(view), Ref<SceneObject>(object)});
-  network.OnRegistered(shared_from_this());
+  network->OnRegistered(shared_from_this());
   return true;
 }
 
@@ -46,35 +49,38 @@ bool NativeAd::RegisterCallToAction(SceneObject& object) { return Register("call
 bool NativeAd::RegisterHeadline(SceneObject& object) { return Register("headline", object); }
 
 int NativeAd::RegisterImages(const std::vector<SceneObject*>& objects) {
-  if (destroyed_) return static_cast<int>(objects.size());
+  NativeAdNetwork* network = Network();
+  if (destroyed_ || network == nullptr) return static_cast<int>(objects.size());
   const int refused = std::clamp(imagesRefused_, 0, static_cast<int>(objects.size()));
-  auto& network = NativeAdNetwork::Current();
-  network.Note(fmt::format("register ad {} images {} refused", number_, refused));
+  network->Note(fmt::format("register ad {} images {} refused", number_, refused));
   bool any = false;
   for (std::size_t i = static_cast<std::size_t>(refused); i < objects.size(); ++i) {
     if (objects[i] == nullptr) continue;
     registrations_.push_back({"images", Ref<SceneObject>(*objects[i])});
     any = true;
   }
-  if (any) network.OnRegistered(shared_from_this());
+  if (any) network->OnRegistered(shared_from_this());
   return refused;
 }
 
 // --- NativeAdLoader ----------------------------------------------------------------------------
 
 NativeAdLoader::NativeAdLoader(std::string adUnitId)
-    : adUnitId_(std::move(adUnitId)), id_(++NativeAdNetwork::Current().nextLoaderId_) {
-  NativeAdNetwork::Current().loaders_.push_back(this);
+    : adUnitId_(std::move(adUnitId)),
+      network_(&NativeAdNetwork::Current()),
+      networkAlive_(network_->LifeToken()),
+      id_(++network_->nextLoaderId_) {
+  network_->loaders_.push_back(this);
 }
 
 NativeAdLoader::~NativeAdLoader() {
-  // A loader may outlive its runtime's network only at the runtime's end; then nothing is left.
-  if (!Runtime::HasCurrent()) return;
-  auto& loaders = NativeAdNetwork::Current().loaders_;
-  std::erase(loaders, this);
+  // A loader that outlives its network (at the runtime's end) has nothing left to leave.
+  if (NativeAdNetwork* network = Network()) std::erase(network->loaders_, this);
 }
 
-void NativeAdLoader::Load() { NativeAdNetwork::Current().Request(*this); }
+void NativeAdLoader::Load() {
+  if (NativeAdNetwork* network = Network()) network->Request(*this);
+}
 
 // --- MobileAds ---------------------------------------------------------------------------------
 
@@ -110,6 +116,13 @@ std::uint64_t NativeAdNetwork::AddCompletion(std::function<void()> run) {
   }
   completions_.push_back({++nextTicket_, frame, std::move(run)});
   return nextTicket_;
+}
+
+void NativeAdNetwork::DropRequests(const NativeAdLoader& loader) {
+  const std::uint64_t id = loader.Id();
+  std::erase_if(scheduled_, [id](const Scheduled& s) {
+    return s.loaderId == id && (s.kind == EventKind::Loaded || s.kind == EventKind::Failed);
+  });
 }
 
 void NativeAdNetwork::DropCompletion(std::uint64_t ticket) {
@@ -182,7 +195,7 @@ void NativeAdNetwork::DeliverDue() {
           if (const auto handler = loader->onFailed) handler(answer.failure);
           break;
         }
-        auto ad = std::make_shared<NativeAd>(++adCount_, loader->Id(), answer);
+        auto ad = std::make_shared<NativeAd>(*this, ++adCount_, loader->Id(), answer);
         Note(fmt::format("loaded ad {}", ad->Number()));
         if (const auto handler = loader->onLoaded) handler(ad);
         break;

@@ -88,12 +88,15 @@ class NativeAd : public std::enable_shared_from_this<NativeAd> {
   };
   const std::vector<Registration>& Registrations() const { return registrations_; }
 
-  NativeAd(std::uint64_t number, std::uint64_t loaderId, const NativeAdAnswer& answer);
+  NativeAd(NativeAdNetwork& network, std::uint64_t number, std::uint64_t loaderId, const NativeAdAnswer& answer);
 
  private:
   friend class NativeAdNetwork;
   bool Register(std::string_view view, SceneObject& object);
+  NativeAdNetwork* Network() const { return networkAlive_.expired() ? nullptr : network_; }
 
+  NativeAdNetwork* network_;
+  std::weak_ptr<const char> networkAlive_;
   std::uint64_t number_;
   std::uint64_t loaderId_;
   NativeAdAssets assets_;
@@ -128,7 +131,11 @@ class NativeAdLoader {
   std::uint64_t Id() const { return id_; }
 
  private:
+  NativeAdNetwork* Network() const { return networkAlive_.expired() ? nullptr : network_; }
+
   std::string adUnitId_;
+  NativeAdNetwork* network_;
+  std::weak_ptr<const char> networkAlive_;
   std::uint64_t id_;
 };
 
@@ -161,6 +168,14 @@ class NativeAdNetwork {
   // ad N images COUNT refused", "destroy ad N".
   void SetObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
 
+  // Forgets a completion that has not run yet; the same as MobileAds::DropCompletion, for an owner
+  // that keeps this network (and its life token) rather than reaching it through the runtime.
+  void DropCompletion(std::uint64_t ticket);
+  // Dies with the network.
+  std::weak_ptr<const char> LifeToken() const { return alive_; }
+  // Forgets the unanswered requests of a loader (its owner starts afresh with it).
+  void DropRequests(const NativeAdLoader& loader);
+
  private:
   friend class NativeAd;
   friend class NativeAdLoader;
@@ -182,7 +197,6 @@ class NativeAdNetwork {
   };
 
   std::uint64_t AddCompletion(std::function<void()> run);
-  void DropCompletion(std::uint64_t ticket);
   void Request(NativeAdLoader& loader);
   void OnRegistered(const std::shared_ptr<NativeAd>& ad);
   void Note(std::string_view text) const;
@@ -203,6 +217,7 @@ class NativeAdNetwork {
   std::uint64_t nextLoaderId_ = 0;
   std::uint64_t loadCount_ = 0;
   std::uint64_t adCount_ = 0;
+  std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
   static const NativeAdAnswer kNoFill;
 };
 
