@@ -12,6 +12,8 @@ namespace platform {
 class Image : public Component {
  public:
   std::shared_ptr<Sprite> sprite;
+  // Whether the image takes pointer hits.
+  bool raycastTarget = true;
 
   // The image's rectangle takes its sprite's size in pixels (when it has a sprite of a known size
   // and a rectangle); the request itself is kept either way.

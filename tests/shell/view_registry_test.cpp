@@ -219,7 +219,7 @@ TEST_F(ViewRegistryTest, BackFromPlayViewAndSoundListNavigatesInTheirOwnOrders) 
   EXPECT_EQ(StateOf(kPlay), VisibilityState::Hidden);
   EXPECT_EQ(Registry()._lastViewName, kPlay);
 
-  Frames(kViewFrames);
+  Frames(kViewFrames + 1);  // and the sound list's rectangle advertisement
   ASSERT_EQ(StateOf(kSounds), VisibilityState::Visible);
   ClearRecords();
   PressBack();
