@@ -171,11 +171,11 @@ class SelectionFixture : public RootFixture {
     return nullptr;
   }
 
-  // Shows a view from hidden until it is visible.
+  // Shows a view and steps to the frame it is visible in (a show asked in the frame of its last
+  // change waits two frames more).
   void ShowUntilVisible(BaseCustomUIView& view) {
     view.Show();
-    Frames(kShowFrames);
-    ASSERT_TRUE(view.IsVisible());
+    ASSERT_TRUE(Rt().StepUntil([&view] { return view.IsVisible(); }, kShowFrames + 3));
   }
 
   // The Android side reports the reward of a rewarded video.

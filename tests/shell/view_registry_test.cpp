@@ -195,6 +195,7 @@ TEST_F(ViewRegistryTest, SoundListRequestsItsInterstitialByTheViewThatHidLast) {
 
 TEST_F(ViewRegistryTest, BackOnTheCategoryListOnlyLogs) {
   ShowFully(kModes);
+  Frames(1);  // the category list's rectangle advertisement
   ClearRecords();
   PressBack();
   EXPECT_EQ(log.Texts(), (Texts{"On Back!", "SelectModeView ===== On Back View", "Nothing to back"}));
