@@ -14,9 +14,14 @@ namespace player {
 //   release NAME         pointer up alone
 //   toggle NAME on|off   the user switches the toggle NAME
 //   choose NAME INDEX    the user picks option INDEX (from 0) of the dropdown NAME
+//   scroll LIST ROW      brings row ROW (from 0) of the recycling list LIST into view as a swipe
+//                        would, so its tiles exist
 // NAME is the first active control of that name in creation order; "A/B" names a B whose parent is
-// an A. A name that matches nothing, a control that is not active, one of another kind, or one that a
-// shown popup covers (it is not inside the popup on top) fails the command.
+// an A; a part in double quotes may hold blanks ("Cell 2 to 3"/ModeCellItem1/openButton). A segment
+// LIST[N] names the tile of entry N of the recycling list LIST, and what follows it a child of that
+// tile (SelectModeView/scroller[3]/openButton). A name that matches nothing, a control that is not
+// active, one of another kind, a tile whose row is not on screen, or one that a shown popup covers
+// (it is not inside the popup on top) fails the command.
 bool RunControlCommand(std::string_view line, std::string& error);
 
 }  // namespace player

@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "player/CommandWords.h"
+#include "player/TileDump.h"
 
 namespace player {
 namespace {
@@ -53,6 +54,7 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
     line += " sprite=" + SpritePath(renderer->sprite);
   if (const auto* skeleton = object.GetComponent<platform::SkeletonAnimation>())
     line += " anim=" + (skeleton->AnimationName().empty() ? std::string("none") : skeleton->AnimationName());
+  line += TileState(object);
   trace.Line("dump", line);
   for (const platform::SceneObject* child : object.Children()) DumpObject(*child, depth + 1, trace);
 }
