@@ -49,7 +49,13 @@ void AdsNativeView::SetActive(bool isActive) {
 platform::Task AdsNativeView::RefreshLoop() {
   // The first request is made at once; the flag is tested only after each wait.
   do {
-    if (_nativeAdsLoader) _nativeAdsLoader->RequestAds();
+    if (_nativeAdsLoader) {
+      _nativeAdsLoader->RequestAds();
+      // An advertisement the loader offers no more (it has expired) is taken down for the
+      // placeholder until the next one loads.
+      if (adsNativeContents != nullptr && adsNativeContents->ActiveSelf() && !_nativeAdsLoader->IsAdAvailable())
+        TryToShowAds();
+    }
     co_await platform::Delay{1.0};
   } while (_isActive);
 }

@@ -24,6 +24,8 @@ class FakeAdsView;
 //   no loader of a destroyed slot reaches a slot.
 // - The image slots show the advertisement's first image when it has one and stay hidden when it
 //   has none; a view asset with a single image slot has no second one to register or size.
+// - The refresh loop takes down an advertisement its loader offers no more (an expired one): the
+//   placeholder and the loading object show until the next one loads.
 class AdsNativeView : public platform::Component {
  public:
   // Editor data.

@@ -138,8 +138,8 @@ TEST_F(NativeSlotTest, AnAdvertisementOlderThanItsLifetimeIsNotShownAndANewOneIs
   EXPECT_EQ(Network().LoadCount(), 2U) << "the first request after the expiry loads again";
   EXPECT_FALSE(loader->IsAdAvailable());
   EXPECT_EQ(loader->HeadLineStr(), std::nullopt) << "its assets are offered no more from that request on";
+  EXPECT_TRUE(ShowsPlaceholder(slot)) << "the loop took the expired advertisement down";
   EXPECT_FALSE(slot.TryToShowAds());
-  EXPECT_TRUE(ShowsPlaceholder(slot));
 }
 
 // The remote lifetime of 0 or less would expire an advertisement at once; the setting's lifetime holds.
