@@ -83,7 +83,16 @@ void NextFrame::await_suspend(Task::Handle handle) const {
   handle.promise().awaitFrame = runtime.Frame();
 }
 
-TaskRunner::TaskRunner() { Runtime::Current().AddPhaseWork(FrameSlot::TaskContinuations, [this] { Update(); }); }
+TaskRunner::TaskRunner() {
+  // Room for the tasks of a busy screen from the start, so their number going up and down does not
+  // grow the lists frame after frame.
+  constexpr std::size_t kRoom = 64;
+  entries_.reserve(kRoom);
+  freeSlots_.reserve(kRoom);
+  waiting_.reserve(kRoom);
+  batch_.reserve(kRoom);
+  Runtime::Current().AddPhaseWork(FrameSlot::TaskContinuations, [this] { Update(); });
+}
 
 TaskRunner::~TaskRunner() {
   alive_.reset();

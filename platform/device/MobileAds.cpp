@@ -95,6 +95,14 @@ void MobileAds::DropCompletion(std::uint64_t ticket) {
 // --- NativeAdNetwork ---------------------------------------------------------------------------
 
 NativeAdNetwork::NativeAdNetwork() {
+  // Room for the slots of a busy screen from the start, so their number going up and down does not
+  // grow the lists frame after frame.
+  constexpr std::size_t kRoom = 64;
+  completions_.reserve(kRoom);
+  runningCompletions_.reserve(kRoom);
+  loaders_.reserve(kRoom);
+  scheduled_.reserve(kRoom);
+  due_.reserve(kRoom);
   Runtime::Current().AddPhaseWork(FrameSlot::NativeAdEvents, [this] { DeliverDue(); });
 }
 
