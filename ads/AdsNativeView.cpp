@@ -32,7 +32,8 @@ void AdsNativeView::SetActive(bool isActive) {
     SetObjectActive(adsNativeContents, false);
     if (fakeAdsView != nullptr) fakeAdsView->Object().SetActive(false);
   }
-  platform::EngineLog::Info(isActive ? "[Native View] SetActive called: True" : "[Native View] SetActive called: False");
+  platform::EngineLog::Info(isActive ? "[Native View] SetActive called: True"
+                                     : "[Native View] SetActive called: False");
   if (isActive) {
     if (_nativeAdsLoader) _nativeAdsLoader->AddOnLoadedCallback(LoadedCallback());
     if (!refreshLoop_.IsRunning()) refreshLoop_ = platform::OwnedTask::Start(RefreshLoop());
@@ -53,7 +54,8 @@ platform::Task AdsNativeView::RefreshLoop() {
       _nativeAdsLoader->RequestAds();
       // An advertisement the loader offers no more (it has expired) is taken down for the
       // placeholder until the next one loads.
-      if (adsNativeContents != nullptr && adsNativeContents->ActiveSelf() && !_nativeAdsLoader->IsAdAvailable())
+      if (adsNativeContents != nullptr && adsNativeContents->ActiveSelf() &&
+          !_nativeAdsLoader->IsAdAvailable())
         TryToShowAds();
     }
     co_await platform::Delay{1.0};

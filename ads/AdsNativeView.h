@@ -68,7 +68,9 @@ class AdsNativeView : public platform::Component {
   void OnAdLoaded();
   void Stop();
   platform::Task RefreshLoop();
-  NativeAdsLoadedEvent LoadedCallback() { return {this, [this] { OnAdLoaded(); }}; }
+  NativeAdsLoadedEvent LoadedCallback() {
+    return {this, [this] { OnAdLoaded(); }};
+  }
 
   NativeLoader _nativeAdsLoader;
   bool _isActive = false;

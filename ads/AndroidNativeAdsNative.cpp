@@ -97,7 +97,8 @@ void AndroidNativeAdsNative::RequestAds() {
   // An expired advertisement is offered no more from this request on.
   _isLoaded = false;
   if (!_adLoader || !adLoaderBuilt_ || _adLoader->AdUnitId() != unitId_) {
-    if (!_adLoader || _adLoader->AdUnitId() != unitId_) _adLoader = std::make_unique<platform::NativeAdLoader>(unitId_);
+    if (!_adLoader || _adLoader->AdUnitId() != unitId_)
+      _adLoader = std::make_unique<platform::NativeAdLoader>(unitId_);
     _adLoader->onLoaded = [this](std::shared_ptr<platform::NativeAd> ad) { OnAdLoaded(std::move(ad)); };
     _adLoader->onFailed = [this](const std::string&) { OnAdFailed(); };
     _adLoader->onClicked = [this] { OnAdClicked(); };
@@ -179,7 +180,8 @@ std::optional<std::string> AndroidNativeAdsNative::Advertiser() {
 
 void AndroidNativeAdsNative::RegisterIcon(platform::SceneObject* gameObject) {
   if (!_isLoaded || gameObject == nullptr) return;
-  RegistrationFailed(_nativeAd->RegisterIcon(*gameObject), "[AndroidAdsNative] RegisterIconImageGameObject Failed");
+  RegistrationFailed(_nativeAd->RegisterIcon(*gameObject),
+                     "[AndroidAdsNative] RegisterIconImageGameObject Failed");
 }
 
 void AndroidNativeAdsNative::RegisterImagesTexture(const std::vector<platform::SceneObject*>& gameObjects) {

@@ -19,7 +19,9 @@ SceneObject& Child(SceneObject& parent, const char* name) {
   return child;
 }
 
-platform::Text& AddText(SceneObject& parent, const char* name) { return Child(parent, name).AddComponent<platform::Text>(); }
+platform::Text& AddText(SceneObject& parent, const char* name) {
+  return Child(parent, name).AddComponent<platform::Text>();
+}
 
 }  // namespace
 

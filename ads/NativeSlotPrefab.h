@@ -9,4 +9,5 @@
 #include "platform/core/Scene.h"
 
 // Builds the slot as a child of `parent` named `name`, `width` by `height`, and answers its component.
-AdsNativeView& BuildNativeSlot(platform::SceneObject& parent, const std::string& name, float width, float height);
+AdsNativeView& BuildNativeSlot(platform::SceneObject& parent, const std::string& name, float width,
+                               float height);

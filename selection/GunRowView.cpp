@@ -47,15 +47,16 @@ void GunRowView::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   SetActive(fakeAdsView, false);
   if (adsNativeView != nullptr) adsNativeView->SetActive(false);
   if (_nameLocalize != nullptr)
-    _nameLocalize->SetTerm(fmt::format("key_gun_name_{0}_{1}", SoundTypeName(_gunConfig->type), _gunConfig->id));
+    _nameLocalize->SetTerm(
+        fmt::format("key_gun_name_{0}_{1}", SoundTypeName(_gunConfig->type), _gunConfig->id));
   if (gunVisual != nullptr) {
     gunVisual->sprite = _gunConfig->iconBtn;
     if (auto* transform = gunVisual->Object().GetComponent<platform::Transform>())
       transform->localEulerAngles = {180, 0, -90};
     gunVisual->SetNativeSize();
   }
-  SetActive(lockView,
-            !ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type, _gunConfig->id));
+  SetActive(lockView, !ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type,
+                                                                                             _gunConfig->id));
 }
 
 void GunRowView::OnClick() {
@@ -64,18 +65,21 @@ void GunRowView::OnClick() {
   if (services.Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type, _gunConfig->id)) {
     auto& views = services.Resolve<SimpleViewController>();
     BaseCustomUIView* sounds = views.GetView(GameConstants::SELECT_GUN_VIEW_NAME);
-    DLog::Log("Hide selectGunView " + std::string(sounds != nullptr ? platform::Name(sounds->State()) : "none"),
-              kMagenta);
+    DLog::Log(
+        "Hide selectGunView " + std::string(sounds != nullptr ? platform::Name(sounds->State()) : "none"),
+        kMagenta);
     if (sounds == nullptr || sounds->IsHidden() || sounds->IsHiding()) return;
     sounds->InstantHide();
     DLog::Log("openGunViewButton PointerUp", kMagenta);
     if (BaseCustomUIView* play = views.GetView(GameConstants::GUN_VIEW_NAME)) {
-      if (auto* controller = play->Object().GetComponent<GunViewController>()) controller->Init(_gunConfig, true);
+      if (auto* controller = play->Object().GetComponent<GunViewController>())
+        controller->Init(_gunConfig, true);
       play->Show();
     }
     return;
   }
-  platform::Ref<platform::PopupContainer> popup = platform::PopupDatabase::Fetch(GameConstants::POPUP_UNLOCK_NAME);
+  platform::Ref<platform::PopupContainer> popup =
+      platform::PopupDatabase::Fetch(GameConstants::POPUP_UNLOCK_NAME);
   PopupStackRegistry::AddPopupToStack(popup, KeepCurrent(), PopupStackRegistry::kDefaultSortingOrder,
                                       PopupStackRegistry::kDefaultCategory);
   if (popup)

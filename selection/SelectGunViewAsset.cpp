@@ -29,8 +29,10 @@ constexpr float kTileWidth = 340.0F;
 constexpr float kTileHeight = 264.0F;
 
 SoundCellItem& BuildSoundTile(SceneObject& row, int column) {
-  SceneObject& tile = UiChild(row, ("SoundCellItem" + std::to_string(column)).c_str(), kTileWidth, kTileHeight);
-  tile.GetComponent<platform::RectTransform>()->anchoredPosition = {(static_cast<float>(column) - 1.0F) * 360.0F, 0};
+  SceneObject& tile =
+      UiChild(row, ("SoundCellItem" + std::to_string(column)).c_str(), kTileWidth, kTileHeight);
+  tile.GetComponent<platform::RectTransform>()->anchoredPosition = {
+      (static_cast<float>(column) - 1.0F) * 360.0F, 0};
   auto& item = tile.AddComponent<SoundCellItem>();
   item.mainCanvasGroup = &tile.AddComponent<platform::CanvasGroup>();
   SceneObject& background = UiChild(tile, "bgImage", kTileWidth, kTileHeight);
@@ -40,7 +42,8 @@ SoundCellItem& BuildSoundTile(SceneObject& row, int column) {
   SceneObject& content = UiChild(tile, "_soundView", kTileWidth, kTileHeight);
   item._soundView = &content;
   item.contentCanvasGroup = &content.AddComponent<platform::CanvasGroup>();
-  item.imageBGItem = &UiChild(content, "imageBGItem", kTileWidth, kTileHeight).AddComponent<platform::Image>();
+  item.imageBGItem =
+      &UiChild(content, "imageBGItem", kTileWidth, kTileHeight).AddComponent<platform::Image>();
   item.soundVisual = &UiChild(content, "soundVisual", 180, 180).AddComponent<platform::Image>();
   SceneObject& name = UiChild(content, "soundName", kTileWidth, 60);
   item.soundName = &name.AddComponent<platform::Text>();
@@ -76,7 +79,8 @@ SceneObject& AddSelectionList(SceneObject& view, const char* name) {
   rect.StretchOverParent();
   rect.offsetMax = {0, -kSelectionHeaderHeight};
   auto& recycling = list.AddComponent<platform::RecyclingList>();
-  recycling.SetViewportHeight(static_cast<float>(platform::Runtime::Current().ScreenHeight()) - kSelectionHeaderHeight);
+  recycling.SetViewportHeight(static_cast<float>(platform::Runtime::Current().ScreenHeight()) -
+                              kSelectionHeaderHeight);
   return list;
 }
 

@@ -30,7 +30,8 @@ std::vector<int> SelectGunViewController::PlaceholderIndices(std::size_t soundCo
 
 void SelectGunViewController::Init(SoundType type) {
   if (titleLocalize != nullptr) titleLocalize->SetTerm("key_mode_" + SoundTypeName(type));
-  const SoundDatabase::List* sounds = ServiceLocator::Instance().Resolve<GunDataController>().GetSoundByType(type);
+  const SoundDatabase::List* sounds =
+      ServiceLocator::Instance().Resolve<GunDataController>().GetSoundByType(type);
   const std::size_t count = sounds != nullptr ? sounds->size() : 0;
   DLog::Log("Total gun: " + std::to_string(count));
   ListCopy copy;
@@ -73,12 +74,15 @@ void SelectGunViewController::OnFirstFrame() {
 void SelectGunViewController::OnEnabled() {
   GridListController::OnEnabled();
   const platform::Ref<SelectGunViewController> self(this);
-  CompositeDisposable().Add(platform::EventBroker::Default().Subscribe<UnlockGunEvent>([self](const UnlockGunEvent&) {
-    // The timer is not part of the group: the reload comes a frame later even if the list hides meanwhile.
-    platform::FrameTimer::After(1, [self] {
-      if (SelectGunViewController* live = self.Get(); live != nullptr && live->scroller) live->scroller->ReloadData(0);
-    });
-  }));
+  CompositeDisposable().Add(
+      platform::EventBroker::Default().Subscribe<UnlockGunEvent>([self](const UnlockGunEvent&) {
+        // The timer is not part of the group: the reload comes a frame later even if the list hides
+        // meanwhile.
+        platform::FrameTimer::After(1, [self] {
+          if (SelectGunViewController* live = self.Get(); live != nullptr && live->scroller)
+            live->scroller->ReloadData(0);
+        });
+      }));
 }
 
 void SelectGunViewController::OnDisabled() {

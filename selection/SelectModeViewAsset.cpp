@@ -28,8 +28,10 @@ constexpr float kTileWidth = 500.0F;
 constexpr float kTileHeight = 430.0F;
 
 ModeCellItem& BuildModeTile(SceneObject& row, int column) {
-  SceneObject& tile = UiChild(row, ("ModeCellItem" + std::to_string(column)).c_str(), kTileWidth, kTileHeight);
-  tile.GetComponent<platform::RectTransform>()->anchoredPosition = {(static_cast<float>(column) - 0.5F) * 520.0F, 0};
+  SceneObject& tile =
+      UiChild(row, ("ModeCellItem" + std::to_string(column)).c_str(), kTileWidth, kTileHeight);
+  tile.GetComponent<platform::RectTransform>()->anchoredPosition = {
+      (static_cast<float>(column) - 0.5F) * 520.0F, 0};
   auto& item = tile.AddComponent<ModeCellItem>();
   item.imageBG = &UiChild(tile, "imageBG", kTileWidth, kTileHeight).AddComponent<platform::Image>();
   item.imageBG->sprite = platform::AssetStore::SpriteAt("Sprites/Tiles/ModeTile");

@@ -18,10 +18,12 @@ void SelectModeViewController::OnFirstFrame() {
   if (_refView == nullptr) return;
   _refView->onShowBegin.AddListener([this] { OnShowBegin(); });
   _refView->onShowEnd.AddListener([] {
-    Scipts::Common::TimingHelper::WaitNextFrameThenInvoke([] { Ads().ShowRectAds(GameConstants::MREC_OTHER_POS); });
+    Scipts::Common::TimingHelper::WaitNextFrameThenInvoke(
+        [] { Ads().ShowRectAds(GameConstants::MREC_OTHER_POS); });
   });
   _refView->onHideBegin.AddListener([this] { OnHideBegin(); });
-  _refView->onHideEnd.AddListener([] { Scipts::Common::TimingHelper::WaitNextFrameThenInvoke([] { Ads().HideRectAds(); }); });
+  _refView->onHideEnd.AddListener(
+      [] { Scipts::Common::TimingHelper::WaitNextFrameThenInvoke([] { Ads().HideRectAds(); }); });
 }
 
 void SelectModeViewController::OnShowBegin() {

@@ -37,7 +37,8 @@ void OpenOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter)
   DLog::Log("openGunViewButton PointerUp", kMagenta);
   BaseCustomUIView* play = View(GameConstants::GUN_VIEW_NAME);
   if (play == nullptr) return;
-  if (auto* controller = play->Object().GetComponent<GunViewController>()) controller->Init(sound, isShowInter);
+  if (auto* controller = play->Object().GetComponent<GunViewController>())
+    controller->Init(sound, isShowInter);
   play->Show();
 }
 
@@ -93,8 +94,8 @@ void SoundCellItem::SetData(std::shared_ptr<SoundConfig> soundConfig) {
                    _soundConfig->id);
     _nameLocalize->SetTerm(term_);
   }
-  const bool unlocked =
-      ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_soundConfig->type, _soundConfig->id);
+  const bool unlocked = ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(
+      _soundConfig->type, _soundConfig->id);
   SetActive(_lockView, !unlocked);
 }
 

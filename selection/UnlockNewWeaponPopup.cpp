@@ -37,12 +37,12 @@ void UnlockNewWeaponPopup::OnUnlock() {
   // The popup is gone when the reward comes: the reward keeps the sound's identity itself.
   const SoundType type = _type;
   const int id = _gunId;
-  ServiceLocator::Instance().Resolve<AdsHelper>().ShowVideoAds(GameConstants::UNLOCK_GUN_ADS_REQUEST_CODE + id,
-                                                               [type, id] {
-                                                                 auto& services = ServiceLocator::Instance();
-                                                                 services.Resolve<GunDataController>().OnUnlockNewGun(type, id);
-                                                                 services.Resolve<AnalyticHelper>().UnlockGunEvent(std::to_string(id));
-                                                               });
+  ServiceLocator::Instance().Resolve<AdsHelper>().ShowVideoAds(
+      GameConstants::UNLOCK_GUN_ADS_REQUEST_CODE + id, [type, id] {
+        auto& services = ServiceLocator::Instance();
+        services.Resolve<GunDataController>().OnUnlockNewGun(type, id);
+        services.Resolve<AnalyticHelper>().UnlockGunEvent(std::to_string(id));
+      });
   if (_popupRef != nullptr) _popupRef->Hide();
 }
 

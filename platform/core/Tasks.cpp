@@ -57,7 +57,7 @@ void* Task::promise_type::operator new(std::size_t size) {
   if (sizeClass >= kClassCount) return ::operator new(size);
   FreeBlock*& head = FreeLists()[sizeClass];
   if (head != nullptr) return std::exchange(head, head->next);
-  return ::operator new(sizeClass * kClassBytes);
+  return ::operator new(sizeClass* kClassBytes);
 }
 
 void Task::promise_type::operator delete(void* block, std::size_t size) noexcept {

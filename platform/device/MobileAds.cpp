@@ -36,7 +36,8 @@ bool NativeAd::Register(std::string_view view, SceneObject& object) {
   NativeAdNetwork* network = Network();
   if (destroyed_ || network == nullptr) return false;
   const bool refused = std::find(refused_.begin(), refused_.end(), view) != refused_.end();
-  network->Note(fmt::format("register ad {} {} {} {}", number_, view, object.Name(), refused ? "refused" : "ok"));
+  network->Note(
+      fmt::format("register ad {} {} {} {}", number_, view, object.Name(), refused ? "refused" : "ok"));
   if (refused) return false;
   registrations_.push_back({std::string(view), Ref<SceneObject>(object)});
   network->OnRegistered(shared_from_this());
@@ -119,8 +120,8 @@ std::uint64_t NativeAdNetwork::AddCompletion(std::function<void()> run) {
   if (!initialising_ && !initialised_) {
     initialising_ = true;
     if (script_.initialiseAfterFrames)
-      scheduled_.push_back({frame + std::max(*script_.initialiseAfterFrames, 1), EventKind::Initialised, 0, 0,
-                            {}, 0});
+      scheduled_.push_back(
+          {frame + std::max(*script_.initialiseAfterFrames, 1), EventKind::Initialised, 0, 0, {}, 0});
   }
   completions_.push_back({++nextTicket_, frame, std::move(run)});
   return nextTicket_;
@@ -173,7 +174,8 @@ void NativeAdNetwork::OnRegistered(const std::shared_ptr<NativeAd>& ad) {
       scheduled_.push_back({at + 1, EventKind::Paid, ad->loaderId_, 0, ad, value});
   }
   if (ad->clickAfterFrames_)
-    scheduled_.push_back({frame + std::max(*ad->clickAfterFrames_, 1), EventKind::Clicked, ad->loaderId_, 0, ad, 0});
+    scheduled_.push_back(
+        {frame + std::max(*ad->clickAfterFrames_, 1), EventKind::Clicked, ad->loaderId_, 0, ad, 0});
 }
 
 void NativeAdNetwork::DeliverDue() {

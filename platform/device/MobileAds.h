@@ -88,7 +88,8 @@ class NativeAd : public std::enable_shared_from_this<NativeAd> {
   };
   const std::vector<Registration>& Registrations() const { return registrations_; }
 
-  NativeAd(NativeAdNetwork& network, std::uint64_t number, std::uint64_t loaderId, const NativeAdAnswer& answer);
+  NativeAd(NativeAdNetwork& network, std::uint64_t number, std::uint64_t loaderId,
+           const NativeAdAnswer& answer);
 
  private:
   friend class NativeAdNetwork;
@@ -186,7 +187,7 @@ class NativeAdNetwork {
     std::int64_t dueFrame;
     EventKind kind;
     std::uint64_t loaderId;
-    std::size_t answer;  // index into the script's loads (Loaded, Failed)
+    std::size_t answer;          // index into the script's loads (Loaded, Failed)
     std::weak_ptr<NativeAd> ad;  // Impression, Clicked, Paid
     std::int64_t value;
   };

@@ -79,8 +79,8 @@ std::optional<std::string> ReadLoad(const json& entry, NativeAdAnswer& answer) {
       answer.failure = value.get<std::string>();
     } else if ((field == "headline" || field == "body" || field == "callToAction" || field == "advertiser") &&
                value.is_string()) {
-      auto& text = field == "headline" ? answer.assets.headline
-                   : field == "body"   ? answer.assets.body
+      auto& text = field == "headline"       ? answer.assets.headline
+                   : field == "body"         ? answer.assets.body
                    : field == "callToAction" ? answer.assets.callToAction
                                              : answer.assets.advertiser;
       text = value.get<std::string>();
@@ -95,7 +95,8 @@ std::optional<std::string> ReadLoad(const json& entry, NativeAdAnswer& answer) {
     } else if (field == "refuse" && value.is_array()) {
       for (const auto& view : value) {
         const std::string name = view.is_string() ? view.get<std::string>() : "";
-        if (name != "icon" && name != "adChoices" && name != "callToAction" && name != "headline") return bad();
+        if (name != "icon" && name != "adChoices" && name != "callToAction" && name != "headline")
+          return bad();
         answer.refused.push_back(name);
       }
     } else if (field == "imagesRefused" && value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
@@ -103,7 +104,7 @@ std::optional<std::string> ReadLoad(const json& entry, NativeAdAnswer& answer) {
       answer.imagesRefused = static_cast<int>(value.get<std::int64_t>());
     } else if (field == "impressionAfterFrames" || field == "clickAfterFrames") {
       if (!OptionalFrames(value, field == "impressionAfterFrames" ? answer.impressionAfterFrames
-                                                                   : answer.clickAfterFrames))
+                                                                  : answer.clickAfterFrames))
         return bad();
     } else if (field == "paid" && value.is_array()) {
       for (const auto& paid : value) {

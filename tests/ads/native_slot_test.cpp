@@ -117,9 +117,9 @@ TEST_F(NativeSlotTest, ASlotActivatedBeforeInitialisationShowsItsPlaceholderAndL
     EXPECT_EQ(image->texture, Network().Script().loads[0].assets.images[0]) << "one image in both slots";
   }
   EXPECT_EQ(std::vector<std::string>(notes.begin() + 2, notes.end()),
-            (Texts{"loaded ad 1", "register ad 1 headline adsHeadLine ok", "register ad 1 callToAction adsCtaText ok",
-                   "register ad 1 icon adsIcon ok", "register ad 1 images 0 refused",
-                   "register ad 1 callToAction adsCtatGameObject ok"}));
+            (Texts{"loaded ad 1", "register ad 1 headline adsHeadLine ok",
+                   "register ad 1 callToAction adsCtaText ok", "register ad 1 icon adsIcon ok",
+                   "register ad 1 images 0 refused", "register ad 1 callToAction adsCtatGameObject ok"}));
   auto* collider = slot.imageTexture[1]->Object().GetComponent<platform::BoxCollider>();
   EXPECT_EQ(collider->size, (platform::Vector3{1, 1, 1})) << "sized one frame later";
   Frames(1);
@@ -202,7 +202,8 @@ TEST_F(NativeSlotTest, DisablingOrDestroyingASlotEndsItsLoopAndItsCallbacks) {
   const int requests = Count(RequestLine());
   Frames(90);
   EXPECT_EQ(Count(RequestLine()), requests);
-  EXPECT_EQ(Count("[Native View] RefreshAdContents"), 0) << "the load arrived, the inactive slot was not refreshed";
+  EXPECT_EQ(Count("[Native View] RefreshAdContents"), 0)
+      << "the load arrived, the inactive slot was not refreshed";
 
   AdsNativeView& other = MakeSlot("Other");
   Start(other);
@@ -210,7 +211,8 @@ TEST_F(NativeSlotTest, DisablingOrDestroyingASlotEndsItsLoopAndItsCallbacks) {
   Rt().GetScene().Destroy(other.Object());
   Frames(60);
   EXPECT_EQ(Count("[Native View] RefreshAdContents"), 0);
-  EXPECT_EQ(Count(RequestLine()), requests + 3) << "the other slot asked twice as it started and at 1 s, then went";
+  EXPECT_EQ(Count(RequestLine()), requests + 3)
+      << "the other slot asked twice as it started and at 1 s, then went";
 }
 
 TEST_F(NativeSlotTest, AnAdvertisementWithoutImagesLeavesTheImageSlotsHiddenAndRefusalsAreLogged) {
@@ -281,11 +283,12 @@ TEST_F(NativeSlotTest, ClicksAndPaidValuesReachTheAndroidSideAndTheRemoteSwitchS
   ASSERT_TRUE(Shows(slot));
   EXPECT_NE(std::find(notes.begin(), notes.end(), "load unit-from-settings"), notes.end());
   const auto& calls = bridge_->calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), R"(OnNativeAdsPaid("unit-from-settings", 1500))"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), R"(OnNativeAdsPaid("unit-from-settings", 1500))"),
+            calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "OnAdClicked"), calls.end());
-  for (const char* line : {"[AndroidAdsNative] AdLoaderOnOnNativeAdImpression",
-                           "[AndroidAdsNative] NativeAdOnOnPaidEvent : 1500",
-                           "[AndroidAdsNative] AdLoaderOnOnNativeAdClicked"})
+  for (const char* line :
+       {"[AndroidAdsNative] AdLoaderOnOnNativeAdImpression",
+        "[AndroidAdsNative] NativeAdOnOnPaidEvent : 1500", "[AndroidAdsNative] AdLoaderOnOnNativeAdClicked"})
     EXPECT_EQ(Count(line), 1) << line;
 
   bridge_->remoteBools["show_native_ads"] = false;

@@ -93,7 +93,8 @@ TEST_F(SoundListScrollAllocTest, ScrollingAllocatesNothingOnceEveryRowHasBeenMad
   turns_ = 0;
   Scroll(list, 300, step);
   const long scrolling = alloc_counting::Allocations() - scrollStart;
-  EXPECT_EQ(scrolling - idle, 0) << "allocations of 300 scrolling frames beyond 300 idle ones (" << idle << ")";
+  EXPECT_EQ(scrolling - idle, 0) << "allocations of 300 scrolling frames beyond 300 idle ones (" << idle
+                                 << ")";
   EXPECT_GE(turns_, 10) << "the list went from top to bottom and back again and again";
   EXPECT_LT(list.Object().Children().size(), static_cast<std::size_t>(list.NumberOfCells()))
       << "fewer row views than rows: they were reused";

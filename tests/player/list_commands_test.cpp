@@ -103,7 +103,8 @@ TEST_F(ListCommandsTest, BadListsRowsEntriesAndQuotesFail) {
 }
 
 TEST(NameWordsTest, QuotesGroupBlanksAndAreDropped) {
-  EXPECT_EQ(player::NameWords(R"(tap "Cell 2 to 3"/Item/open)"), (std::vector<std::string>{"tap", "Cell 2 to 3/Item/open"}));
+  EXPECT_EQ(player::NameWords(R"(tap "Cell 2 to 3"/Item/open)"),
+            (std::vector<std::string>{"tap", "Cell 2 to 3/Item/open"}));
   EXPECT_EQ(player::NameWords("  toggle  Loop on "), (std::vector<std::string>{"toggle", "Loop", "on"}));
   EXPECT_EQ(player::NameWords(R"(tap "")"), (std::vector<std::string>{"tap", ""}));
   EXPECT_FALSE(player::NameWords(R"(tap "open)"));

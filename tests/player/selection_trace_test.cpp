@@ -35,7 +35,8 @@ std::string FirstMissingInOrder(const Lines& lines, const Lines& expected) {
 }
 
 long Count(const Lines& lines, const std::string& text) {
-  return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with("] " + text); });
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.ends_with("] " + text); });
 }
 
 // The Android side answers online, with consent given, advertisements available and a rewarded
@@ -59,8 +60,10 @@ class SelectionTraceTest : public ::testing::Test {
   PlayerRun Play(const std::string& script, bool videoAvailable = true, const std::string& nativeAds = "") {
     const auto answers = folder.Path() / "answers.json";
     std::ofstream(answers) << Answers(videoAvailable);
-    Lines args{"--bridge", "android", "--android", answers.string(), "--data", data.Path().string(),
-               "--clock", "2027-03-" + std::to_string(10 + launches++) + "T12:00:00"};
+    Lines args{"--bridge",  "android",
+               "--android", answers.string(),
+               "--data",    data.Path().string(),
+               "--clock",   "2027-03-" + std::to_string(10 + launches++) + "T12:00:00"};
     if (!nativeAds.empty()) {
       const auto file = folder.Path() / "native.json";
       std::ofstream(file) << nativeAds;
@@ -99,22 +102,23 @@ TEST_F(SelectionTraceTest, TheMainRoadOpensAndPlaysAChosenSoundAndComesBack) {
                              "back\n"
                              "until visible SelectModeView\n"
                              "frames 1\n");
-  EXPECT_EQ(FirstMissingInOrder(run.lines,
-                                {"ui visible SelectModeView", "ui hidden SelectModeView", "ui show SelectGunView",
-                                 "ui visible SelectGunView", "android ShowInterAds [1991]",
-                                 "ui hidden SelectGunView", R"(android LogEvent ["use_gun","{\\"name\\":\\"2\\"}"])",
-                                 "ui show GunView", "ui visible GunView",
-                                 "audio play Audio/MEME/MEME_2", "ui hide GunView", "ui visible SelectGunView",
-                                 "android ShowInterAds [9999]", "ui hidden SelectGunView", "ui visible SelectModeView",
-                                 "android ShowInterAds [9999]"}),
-            "");
-  EXPECT_EQ(Count(run.lines, "android ShowInterAds [9999]"), 2) << "none at the first showing of the category list";
+  EXPECT_EQ(
+      FirstMissingInOrder(
+          run.lines, {"ui visible SelectModeView", "ui hidden SelectModeView", "ui show SelectGunView",
+                      "ui visible SelectGunView", "android ShowInterAds [1991]", "ui hidden SelectGunView",
+                      R"(android LogEvent ["use_gun","{\\"name\\":\\"2\\"}"])", "ui show GunView",
+                      "ui visible GunView", "audio play Audio/MEME/MEME_2", "ui hide GunView",
+                      "ui visible SelectGunView", "android ShowInterAds [9999]", "ui hidden SelectGunView",
+                      "ui visible SelectModeView", "android ShowInterAds [9999]"}),
+      "");
+  EXPECT_EQ(Count(run.lines, "android ShowInterAds [9999]"), 2)
+      << "none at the first showing of the category list";
   EXPECT_EQ(Count(run.lines, "android ShowInterAds [1991]"), 1);
   const Lines dump = Kind(run.lines, "dump");
   EXPECT_NE(std::find(dump.begin(), dump.end(), "dump     allGameUi"), dump.end());
-  EXPECT_TRUE(std::any_of(dump.begin(), dump.end(),
-                          [](const std::string& l) { return l.ends_with(R"(soundName text="Meme 2")"); }))
-      << "the play view shows the chosen sound";
+  EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [](const std::string& l) {
+    return l.ends_with(R"(soundName text="Meme 2")");
+  })) << "the play view shows the chosen sound";
 }
 
 // A locked sound (MEME 14, entry 17) asks for the rewarded video with 99 + 14; the reward unlocks it
@@ -133,15 +137,17 @@ TEST_F(SelectionTraceTest, ARewardedVideoUnlocksALockedSoundForGoodAndOpensIt) {
   });
   ASSERT_NE(tile17, dump.end());
   EXPECT_TRUE(tile17->ends_with("lock=on"));
-  EXPECT_EQ(FirstMissingInOrder(run.lines,
-                                {"android ShowVideoAds [null,113]", "log [Hostra] OnAdsComplete  code: 113",
-                                 R"(android LogEvent ["unlock_gun","{\\"name\\":\\"14\\"}"])", "ui hidden SelectGunView",
-                                 "ui show GunView", "save savegame.data {\"gunIdUnlocked\":[74],\"gunUsed\":{}}",
-                                 "ui visible GunView"}),
-            "");
+  EXPECT_EQ(
+      FirstMissingInOrder(
+          run.lines, {"android ShowVideoAds [null,113]", "log [Hostra] OnAdsComplete  code: 113",
+                      R"(android LogEvent ["unlock_gun","{\\"name\\":\\"14\\"}"])", "ui hidden SelectGunView",
+                      "ui show GunView", "save savegame.data {\"gunIdUnlocked\":[74],\"gunUsed\":{}}",
+                      "ui visible GunView"}),
+      "");
   EXPECT_TRUE(std::any_of(dump.begin(), dump.end(),
                           [](const std::string& l) { return l.ends_with(R"(soundName text="Meme 14")"); }));
-  EXPECT_EQ(Count(run.lines, "android ShowInterAds [9999]"), 0) << "a rewarded opening asks for no interstitial";
+  EXPECT_EQ(Count(run.lines, "android ShowInterAds [9999]"), 0)
+      << "a rewarded opening asks for no interstitial";
 
   const PlayerRun next = Play(std::string(kToMemeSounds) + "dump\n");
   const Lines again = Kind(next.lines, "dump");
@@ -152,16 +158,17 @@ TEST_F(SelectionTraceTest, ARewardedVideoUnlocksALockedSoundForGoodAndOpensIt) {
 
 TEST_F(SelectionTraceTest, WithoutARewardedVideoTheMessageShowsAndTheSoundStaysLocked) {
   const PlayerRun run = Play(std::string(kToMemeSounds) +
-                             "tap SelectGunView/scroller[17]/openGunViewButton\n"
-                             "until visible CommonMessagePopup\n"
-                             "dump\n"
-                             "frames 30\n",
+                                 "tap SelectGunView/scroller[17]/openGunViewButton\n"
+                                 "until visible CommonMessagePopup\n"
+                                 "dump\n"
+                                 "frames 30\n",
                              false);
   const Lines dump = Kind(run.lines, "dump");
   for (const char* text : {R"(text="Video not available")", R"(text="Please try again later.")",
                            "tile=sound name=\"Meme 14\" lock=on"})
-    EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }))
-        << text;
+    EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [&](const std::string& l) {
+      return l.find(text) != std::string::npos;
+    })) << text;
   EXPECT_EQ(Count(run.lines, "ui show GunView"), 0);
   const Lines saves = Kind(run.lines, "save");
   EXPECT_FALSE(std::any_of(saves.begin(), saves.end(), [](const std::string& l) {
@@ -215,10 +222,10 @@ TEST_F(SelectionTraceTest, TheGridsOfTheBundledCatalogueHaveTheirShapes) {
                {4, 2, 20, {3, 7, 11, 15, 19}},  // MEME, 15
                {20, 10, 3, {}}};                // CHRISMAST, 3
   for (const SoundCase& c : cases) {
-    const PlayerRun run = Play("until visible SelectModeView\nframes 1\nscroll SelectModeView/scroller " +
-                               std::to_string(c.row) + "\ntap SelectModeView/scroller[" +
-                               std::to_string(c.categoryEntry) +
-                               "]/openButton\nuntil visible SelectGunView\nframes 1\ndump\n");
+    const PlayerRun run =
+        Play("until visible SelectModeView\nframes 1\nscroll SelectModeView/scroller " +
+             std::to_string(c.row) + "\ntap SelectModeView/scroller[" + std::to_string(c.categoryEntry) +
+             "]/openButton\nuntil visible SelectGunView\nframes 1\ndump\n");
     const auto sounds = Entries(Kind(run.lines, "dump"), "SoundCellItem");
     const std::size_t places = (c.entries + 2) / 3 * 3;
     ASSERT_EQ(sounds.size(), places) << "category entry " << c.categoryEntry;
@@ -241,8 +248,8 @@ TEST_F(SelectionTraceTest, AnAdvertisementTileShowsItsPlaceholderThenItsAdvertis
        "icon": "Native/Icon", "images": ["Native/Bread"], "paid": [1500]},
       {"answer": "unanswered"}
     ]})";
-  const PlayerRun run = Play(
-      "until visible SelectModeView\ndump\nwait 1.1\ndump\nwait 11\ndump\n", true, network);
+  const PlayerRun run =
+      Play("until visible SelectModeView\ndump\nwait 1.1\ndump\nwait 11\ndump\n", true, network);
   const Lines dump = Kind(run.lines, "dump");
   // Each dump lists the two advertisement tiles on screen (entries 3 and 7).
   Lines states;
@@ -255,11 +262,11 @@ TEST_F(SelectionTraceTest, AnAdvertisementTileShowsItsPlaceholderThenItsAdvertis
       << "the first slot to ask gets the one advertisement";
   EXPECT_EQ(states[4], "native=loading");
   EXPECT_EQ(states[5], "native=loading") << "expired after 10 s, taken down";
-  EXPECT_EQ(FirstMissingInOrder(run.lines,
-                                {"native initialised", "native load native-unit-0", "native loaded ad 1",
-                                 "log [Native View] Register View", "native register ad 1 headline adsHeadLine ok",
-                                 "native impression ad 1", "native paid ad 1 1500",
-                                 R"(android OnNativeAdsPaid ["native-unit-0",1500])"}),
+  EXPECT_EQ(FirstMissingInOrder(
+                run.lines, {"native initialised", "native load native-unit-0", "native loaded ad 1",
+                            "log [Native View] Register View", "native register ad 1 headline adsHeadLine ok",
+                            "native impression ad 1", "native paid ad 1 1500",
+                            R"(android OnNativeAdsPaid ["native-unit-0",1500])"}),
             "");
 }
 

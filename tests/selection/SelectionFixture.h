@@ -50,7 +50,8 @@ inline std::shared_ptr<SoundConfig> CatalogueSound(SoundType type, int id, bool 
   sound->iconBtn = platform::AssetStore::SpriteAt("Sprites/Icons/" + key);
   sound->imageBG = platform::AssetStore::SpriteAt("Sprites/TileBackgrounds/" + SoundTypeName(type));
   sound->gamePlay = platform::AssetStore::SpriteAt("Sprites/GamePlay/" + key);
-  sound->soundEffect = std::make_shared<platform::AudioClip>("Audio/" + SoundTypeName(type) + "/" + key, 50, 100, 1);
+  sound->soundEffect =
+      std::make_shared<platform::AudioClip>("Audio/" + SoundTypeName(type) + "/" + key, 50, 100, 1);
   return sound;
 }
 
@@ -132,8 +133,8 @@ class SelectionFixture : public RootFixture {
     popupCanvas.AddComponent<platform::RectTransform>();
     popupCanvas.AddComponent<platform::UiTag>("UIPopup", "Canvas");
     platform::PopupDatabase::SetPopupRoot(&popupCanvas);
-    for (const std::string& path :
-         {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN, GameConstants::PREFAB_GAME_VIEW}) {
+    for (const std::string& path : {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
+                                    GameConstants::PREFAB_GAME_VIEW}) {
       const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);
       ASSERT_NE(asset, nullptr) << path;
       auto* view = scene.Instantiate(asset->GetPrefab(), &canvas).GetComponent<BaseCustomUIView>();

@@ -19,12 +19,11 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
-constexpr SoundType kAllTypes[] = {SoundType::FARTING,  SoundType::AIRHORN,      SoundType::HORROR,
-                                   SoundType::MEME,     SoundType::TASER,        SoundType::ANIMAL,
-                                   SoundType::GUN,      SoundType::SIREN,        SoundType::CARHORN,
-                                   SoundType::HAIRCUT,  SoundType::DOORBELL,     SoundType::NOTIFICATION,
-                                   SoundType::EXPLOSION, SoundType::BREAKING,    SoundType::ASMR,
-                                   SoundType::CHRISMAST};
+constexpr SoundType kAllTypes[] = {
+    SoundType::FARTING,   SoundType::AIRHORN,  SoundType::HORROR,   SoundType::MEME,
+    SoundType::TASER,     SoundType::ANIMAL,   SoundType::GUN,      SoundType::SIREN,
+    SoundType::CARHORN,   SoundType::HAIRCUT,  SoundType::DOORBELL, SoundType::NOTIFICATION,
+    SoundType::EXPLOSION, SoundType::BREAKING, SoundType::ASMR,     SoundType::CHRISMAST};
 
 // Sixteen category tiles (ids 1 to 16, the last three new), unless a test asks for fewer.
 class CategoryListTest : public testing_support::SelectionFixture {
@@ -54,11 +53,13 @@ class CategoryListTest : public testing_support::SelectionFixture {
   // What each entry of the list copy is: the category's type name, "ad", or "" past the end.
   static Texts Copy() {
     Texts kinds;
-    for (const auto& entry : *Controller().Data()) kinds.push_back(entry->id == -1 ? "ad" : SoundTypeName(entry->soundType));
+    for (const auto& entry : *Controller().Data())
+      kinds.push_back(entry->id == -1 ? "ad" : SoundTypeName(entry->soundType));
     return kinds;
   }
   bool Called(const std::string& call) const {
-    return std::any_of(android.begin(), android.end(), [&](const std::string& c) { return c.ends_with(" " + call); });
+    return std::any_of(android.begin(), android.end(),
+                       [&](const std::string& c) { return c.ends_with(" " + call); });
   }
 
   std::size_t categories = 16;
@@ -147,7 +148,8 @@ TEST_F(CategoryListTest, TheNewBadgeShowsOnTheFirstLaunchUntilItsCategoryIsOpene
   EXPECT_FALSE(Tile(17)->Record()->isNew);
   EXPECT_TRUE(ModeList().IsHidden());
   EXPECT_TRUE(SoundList().IsShowing());
-  EXPECT_EQ(SoundList().Object().GetComponent<SelectGunViewController>()->titleLocalize->Term(), "key_mode_BREAKING");
+  EXPECT_EQ(SoundList().Object().GetComponent<SelectGunViewController>()->titleLocalize->Term(),
+            "key_mode_BREAKING");
 
   Frames(kShowFrames);
   SoundList().InstantHide();

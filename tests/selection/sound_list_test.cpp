@@ -46,7 +46,8 @@ class SoundListTest : public testing_support::SelectionFixture {
     return "sound " + std::to_string(tile->Record()->id) + (Shown(tile->_lockView) ? " locked" : "");
   }
   bool Called(const std::string& call) const {
-    return std::any_of(android.begin(), android.end(), [&](const std::string& c) { return c.ends_with(" " + call); });
+    return std::any_of(android.begin(), android.end(),
+                       [&](const std::string& c) { return c.ends_with(" " + call); });
   }
 };
 
@@ -57,8 +58,9 @@ struct ShapeCase {
 };
 
 TEST_F(SoundListTest, TheAdvertisementTilesFollowTheCategorysSoundCount) {
-  const ShapeCase cases[] = {{5, {3}, 2},          {7, {3, 7}, 3},   {10, {3, 7, 11}, 5}, {11, {3, 7, 11}, 5},
-                             {15, {3, 7, 11, 15, 19}, 7}, {12, {}, 4}, {3, {}, 1},          {0, {}, 0}};
+  const ShapeCase cases[] = {
+      {5, {3}, 2}, {7, {3, 7}, 3}, {10, {3, 7, 11}, 5}, {11, {3, 7, 11}, 5}, {15, {3, 7, 11, 15, 19}, 7},
+      {12, {}, 4}, {3, {}, 1},     {0, {}, 0}};
   for (const ShapeCase& c : cases) {
     EXPECT_EQ(SelectGunViewController::PlaceholderIndices(c.sounds), c.placeholders) << c.sounds << " sounds";
     const std::size_t entries = c.sounds + c.placeholders.size();
@@ -171,7 +173,8 @@ TEST_F(SoundListTest, ARewardUnlocksALockedSoundForGoodAndOpensIt) {
   platform::SaveStore::Flush();
   const auto saved = disk->Raw(GameConstants::SAVE_GAME_FILE_PATH);
   ASSERT_TRUE(saved);
-  EXPECT_NE(saved->find(std::to_string(GunDataController::SoundId(SoundType::GUN, 4))), std::string::npos) << *saved;
+  EXPECT_NE(saved->find(std::to_string(GunDataController::SoundId(SoundType::GUN, 4))), std::string::npos)
+      << *saved;
 
   Relaunch();
   Controller().Init(SoundType::GUN);

@@ -140,7 +140,8 @@ TEST_F(MobileAdsTest, RegistrationShowsTheAdvertisementAndItsEventsFollow) {
   ASSERT_EQ(ad.Registrations().size(), 2U);
   EXPECT_EQ(ad.Registrations()[1].object.Get(), &second);
   Frames(5);
-  EXPECT_EQ(journal, (Texts{"f1 loaded bread", "f5 impression", "f6 paid 1500", "f6 paid 700", "f7 clicked"}));
+  EXPECT_EQ(journal,
+            (Texts{"f1 loaded bread", "f5 impression", "f6 paid 1500", "f6 paid 700", "f7 clicked"}));
   EXPECT_EQ(notes, (Texts{"load unit-1", "loaded ad 1", "register ad 1 icon Icon ok",
                           "register ad 1 headline Title refused", "register ad 1 images 1 refused",
                           "impression ad 1", "paid ad 1 1500", "paid ad 1 700", "clicked ad 1"}));
