@@ -76,7 +76,8 @@ std::optional<platform::SceneObject*> ResolveEntryPath(std::string_view path, st
   std::size_t start = 0;
   for (;;) {
     const std::size_t slash = path.find('/', start);
-    const std::string_view segment = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    const std::string_view segment =
+        path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
     const std::size_t open = segment.find('[');
     if (open != std::string_view::npos && segment.ends_with(']') && open > 0) {
       int entry = -1;

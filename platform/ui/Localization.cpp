@@ -93,7 +93,7 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
 }
 
 const Localization::Table* Localization::CurrentTable() const {
-  const std::string_view current = chosen_ ? std::string_view(*chosen_)
+  const std::string_view current = chosen_                         ? std::string_view(*chosen_)
                                    : HasLanguage(kDefaultLanguage) ? kDefaultLanguage
                                    : tables_.empty()               ? std::string_view()
                                                                    : std::string_view(tables_.front().first);

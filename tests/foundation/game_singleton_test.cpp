@@ -10,13 +10,13 @@
 #include "ads/AnalyticHelper.h"
 #include "ads/AndroidNotificationHelper.h"
 #include "ads/NativeSlotPrefab.h"
-#include "platform/core/LocalClock.h"
-#include "platform/core/Transform.h"
-#include "platform/device/MobileAds.h"
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
+#include "platform/core/LocalClock.h"
+#include "platform/core/Transform.h"
+#include "platform/device/MobileAds.h"
 #include "platform/events/MessageHub.h"
 
 using testing_support::FakeBridge;
@@ -222,7 +222,8 @@ TEST_F(GameSingletonTest, TheStacksRealSlotsAskForAdvertisementsOnlyWhileOnTop) 
   root.RemoveAdsNativeView();
   EXPECT_FALSE(a.IsRefreshing());
   Frames(120);
-  EXPECT_EQ(platform::NativeAdNetwork::Current().LoadCount(), loads) << "no slot asks once every popup has closed";
+  EXPECT_EQ(platform::NativeAdNetwork::Current().LoadCount(), loads)
+      << "no slot asks once every popup has closed";
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(StartupTraceTest, DumpPrintsTheActiveTreeAndUntilVisibleFailsAfterItsTime
   EXPECT_EQ(dumped.status, 0);
   const Lines tree = Kind(dumped.lines, "dump");
   ASSERT_GE(tree.size(), 5u);
-  EXPECT_EQ(Lines(tree.begin(), tree.begin() + 4),
-            (Lines{"dump GameSingleton", "dump TavroSdkHelper", "dump UI", "dump   SelectModeView [Visible]"}));
+  EXPECT_EQ(Lines(tree.begin(), tree.begin() + 4), (Lines{"dump GameSingleton", "dump TavroSdkHelper",
+                                                          "dump UI", "dump   SelectModeView [Visible]"}));
   EXPECT_TRUE(Contains(tree, "dump UIPopup"));
   EXPECT_FALSE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
     return line.find("SelectGunView") != std::string::npos || line.find("GunView") != std::string::npos;

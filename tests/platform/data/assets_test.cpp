@@ -6,11 +6,11 @@
 #include "AssetFolders.h"
 #include "NestedJson.h"
 #include "PlatformFixture.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
-#include "platform/ui/Image.h"
 #include "platform/data/BoundedRead.h"
-#include "platform/core/Threads.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -216,8 +216,9 @@ TEST_F(AssetsTest, SpritesTakeTheirSizesFromTheFirstTableThatListsThem) {
   image.sprite = a;
   image.SetNativeSize();
   EXPECT_EQ(rect.RectSize(), (platform::Vector2{200, 100}));
-  EXPECT_EQ(panel.GetComponent<platform::RectTransform>()->RectSize(),
-            (platform::Vector2{static_cast<float>(Rt().ScreenWidth()), static_cast<float>(Rt().ScreenHeight())}));
+  EXPECT_EQ(
+      panel.GetComponent<platform::RectTransform>()->RectSize(),
+      (platform::Vector2{static_cast<float>(Rt().ScreenWidth()), static_cast<float>(Rt().ScreenHeight())}));
 
   log.Clear();
   Put(second, "Sprites/SpriteSizes.json", R"([{"Sprites/Icons/D": [1, 1]}])");

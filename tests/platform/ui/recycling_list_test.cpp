@@ -103,10 +103,10 @@ TEST_F(RecyclingListTest, BringingARowIntoViewScrollsAsLittleAsItMust) {
     float scroll;
     std::vector<int> shown;
   } steps[] = {
-      {2, 50.0F, {0, 1, 2}},    // its bottom at the window's bottom
-      {1, 50.0F, {0, 1, 2}},    // already wholly in view: nothing moves
-      {9, 750.0F, {7, 8, 9}},   // the last row, at the end
-      {4, 400.0F, {4, 5, 6}},   // above the window: its top at the top
+      {2, 50.0F, {0, 1, 2}},   // its bottom at the window's bottom
+      {1, 50.0F, {0, 1, 2}},   // already wholly in view: nothing moves
+      {9, 750.0F, {7, 8, 9}},  // the last row, at the end
+      {4, 400.0F, {4, 5, 6}},  // above the window: its top at the top
       {0, 0.0F, {0, 1, 2}},
   };
   for (const Step& step : steps) {
