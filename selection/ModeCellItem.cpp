@@ -41,7 +41,7 @@ void ModeCellItem::SetData(std::shared_ptr<ModeSound> modeSound) {
   if (!_modeSound) {
     SetActive(ObjectOf(openButton), false);
     SetActive(ObjectOf(adsNativeView), false);
-    // Not in the original steps: without it the last row's empty tile shows whatever category its
+    // The content goes too: otherwise the last row's empty tile shows whatever category its
     // recycled row showed before.
     SetActive(_modeSoundView, false);
     SetActive(ObjectOf(imageBG), false);

@@ -61,7 +61,7 @@ void SoundCellItem::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   if (!_soundConfig) {
     SetActive(openGunViewButton != nullptr ? &openGunViewButton->Object() : nullptr, false);
     SetActive(slot, false);
-    // Not in the original steps: without it the last row's empty tile shows whatever sound its
+    // The content goes too: otherwise the last row's empty tile shows whatever sound its
     // recycled row showed before.
     SetActive(_soundView, false);
     return;

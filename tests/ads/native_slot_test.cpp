@@ -171,8 +171,8 @@ TEST_F(NativeSlotTest, RepeatedActivationRunsOneLoopAndEachActivationRefreshesOn
   EXPECT_EQ(Count("[Native View] Register View"), 2) << "each callback clears the registration first";
 }
 
-// The loader that Init replaces is let go with its callback: what it loads later reaches nobody. The
-// original design left it calling back into the slot.
+// The loader that Init replaces is let go with its callback: what it loads later reaches nobody,
+// rather than calling back into the slot.
 TEST_F(NativeSlotTest, AReplacedLoadersLaterLoadDoesNotReachTheSlot) {
   Script({Loaded("Stale", 10), Unanswered()});
   AdsNativeView& slot = MakeSlot();
@@ -189,8 +189,8 @@ TEST_F(NativeSlotTest, AReplacedLoadersLaterLoadDoesNotReachTheSlot) {
   EXPECT_NE(slot.Loader(), first);
 }
 
-// A slot whose object goes inactive stops asking; a destroyed slot gets no callback. The original
-// design left both running for the life of the process.
+// A slot whose object goes inactive stops asking; a destroyed slot gets no callback; neither keeps
+// running for the life of the process.
 TEST_F(NativeSlotTest, DisablingOrDestroyingASlotEndsItsLoopAndItsCallbacks) {
   Script({Loaded("Late", 20)});
   AdsNativeView& slot = MakeSlot();

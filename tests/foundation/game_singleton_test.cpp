@@ -189,7 +189,7 @@ TEST_F(GameSingletonTest, DestroyedViewUnderTheTopIsNotActivated) {
 }
 
 // The stack with real slots, as the popups hand theirs over: the covered and the removed slot stop
-// asking for advertisements (the original design left a closed popup's slot asking every second),
+// asking for advertisements (left alone, a closed popup's slot would ask every second for good),
 // and the slot that comes back on top starts again with a new loader.
 TEST_F(GameSingletonTest, TheStacksRealSlotsAskForAdvertisementsOnlyWhileOnTop) {
   GameSingleton& root = MakeRoot();

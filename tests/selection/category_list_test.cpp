@@ -92,8 +92,8 @@ TEST_F(CategoryListTest, SixteenCategoriesGiveElevenRowsWithTheirAdvertisementTi
   EXPECT_EQ(list.VisibleCells().back()->Object().Name(), "Cell 20 to 21");
 }
 
-// The placeholder indices are fixed; a shorter catalogue gets only those within its list (in the
-// original design a catalogue of fewer than 15 categories made the insertion fail).
+// The placeholder indices are fixed; a shorter catalogue gets only those within its list (an insertion
+// past the end would fail).
 TEST_F(CategoryListTest, AShortCatalogueGetsOnlyTheAdvertisementTilesThatFallWithinIt) {
   const struct {
     std::size_t categories;
