@@ -1,7 +1,6 @@
 #include "player/TileDump.h"
 
 #include "ads/AdsNativeView.h"
-#include "ads/FakeAdsView.h"
 #include "platform/ui/Text.h"
 #include "selection/ModeCellItem.h"
 #include "selection/SoundCellItem.h"

@@ -4,7 +4,6 @@
 
 #include "ads/NativeSlotPrefab.h"
 #include "foundation/GameConstants.h"
-#include "platform/core/Runtime.h"
 #include "platform/data/Assets.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -72,17 +71,6 @@ void BuildSelectGunView(SceneObject& root) {
 }
 
 }  // namespace
-
-SceneObject& AddSelectionList(SceneObject& view, const char* name) {
-  SceneObject& list = UiChild(view, name);
-  auto& rect = *list.GetComponent<platform::RectTransform>();
-  rect.StretchOverParent();
-  rect.offsetMax = {0, -kSelectionHeaderHeight};
-  auto& recycling = list.AddComponent<platform::RecyclingList>();
-  recycling.SetViewportHeight(static_cast<float>(platform::Runtime::Current().ScreenHeight()) -
-                              kSelectionHeaderHeight);
-  return list;
-}
 
 platform::Prefab SoundCellRowPrefab() {
   return [](SceneObject& root) {
