@@ -25,11 +25,7 @@ namespace {
 
 using platform::SceneObject;
 
-SceneObject& Child(SceneObject& parent, const char* name) {
-  SceneObject& child = parent.GetScene().CreateObject(name, &parent);
-  child.AddComponent<platform::RectTransform>();
-  return child;
-}
+SceneObject& Child(SceneObject& parent, const char* name) { return platform::CreateUiChild(parent, name); }
 
 platform::Toggle& AddToggle(SceneObject& parent, const char* name, bool initiallyOn) {
   auto& toggle = Child(parent, name).AddComponent<platform::Toggle>();

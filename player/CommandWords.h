@@ -1,6 +1,8 @@
 // How the player splits a command line into words: blanks are spaces, tabs and carriage returns.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,5 +17,9 @@ std::string_view TrimBlanks(std::string_view text);
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view text);
 // Every word of `text`, in order.
 std::vector<std::string_view> Words(std::string_view text);
+// The same, for commands that name objects: a part in double quotes may hold blanks and is taken
+// without its quotes ("Cell 2 to 3"/ModeCellItem1/openButton is one word). None when a quote is not
+// closed.
+std::optional<std::vector<std::string>> NameWords(std::string_view text);
 
 }  // namespace player

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "player/CommandWords.h"
+#include "selection/GridRowView.h"
 
 namespace player {
 namespace {
@@ -57,13 +59,83 @@ const platform::PopupContainer* TopShownPopup() {
   return top;
 }
 
+// The first live, active recycling list named `path`.
+platform::RecyclingList* FindList(std::string_view path) {
+  for (const auto& object : platform::Runtime::Current().GetScene().Objects()) {
+    if (!object || !IsLiveAndActive(*object) || !IsAt(*object, path)) continue;
+    if (auto* list = object->GetComponent<platform::RecyclingList>()) return list;
+  }
+  return nullptr;
+}
+
+// A path with a segment "LIST[N]" names, below it, the tile of entry N of that list (the rest of the
+// path goes on inside the tile). The answer: no such segment (nullopt), or the object (none with
+// `problem` set when the list or the entry's row is not on screen, or nothing inside the tile is
+// named so).
+std::optional<platform::SceneObject*> ResolveEntryPath(std::string_view path, std::string& problem) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view segment =
+        path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    const std::size_t open = segment.find('[');
+    if (open != std::string_view::npos && segment.ends_with(']') && open > 0) {
+      int entry = -1;
+      const std::string_view number = segment.substr(open + 1, segment.size() - open - 2);
+      const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), entry);
+      if (ec != std::errc() || ptr != number.data() + number.size() || entry < 0) {
+        problem = "an entry is a number from 0: LIST[N]";
+        return nullptr;
+      }
+      const std::string_view listPath = path.substr(0, start + open);
+      platform::RecyclingList* list = FindList(listPath);
+      if (list == nullptr) {
+        problem = "no active list is named " + std::string(listPath);
+        return nullptr;
+      }
+      platform::SceneObject* tile = nullptr;
+      for (platform::RecyclingListCell* cell : list->VisibleCells()) {
+        const auto* row = dynamic_cast<const GridRow*>(cell);
+        if (row == nullptr || row->ItemCount() == 0) continue;
+        const int first = cell->DataIndex() * static_cast<int>(row->ItemCount());
+        if (entry >= first && entry < first + static_cast<int>(row->ItemCount()))
+          tile = row->ItemObject(static_cast<std::size_t>(entry - first));
+      }
+      if (tile == nullptr) {
+        problem = "entry " + std::to_string(entry) + " is not on screen (scroll its row into view)";
+        return nullptr;
+      }
+      if (slash == std::string_view::npos) return tile;
+      platform::SceneObject* inside = tile->FindChild(path.substr(slash + 1));
+      if (inside == nullptr) problem = "nothing is named so";
+      return inside;
+    }
+    if (slash == std::string_view::npos) return std::nullopt;
+    start = slash + 1;
+  }
+}
+
 // The control of kind T named `path` that a user could reach now; none with `error` set otherwise.
 template <class T>
 T* FindControl(std::string_view command, std::string_view path, const char* kind, std::string& error) {
   const std::string name(path);
+  const std::string prefix = std::string(command) + " " + name + ": ";
   bool named = false, ofKind = false;
   T* found = nullptr;
+  std::string problem;
+  const auto tile = ResolveEntryPath(path, problem);
+  if (tile) {
+    if (*tile == nullptr) {
+      error = prefix + problem;
+      return nullptr;
+    }
+    named = true;
+    T* control = (*tile)->GetComponent<T>();
+    ofKind = control != nullptr;
+    if (control != nullptr && IsLiveAndActive(**tile)) found = control;
+  }
   for (const auto& object : platform::Runtime::Current().GetScene().Objects()) {
+    if (tile) break;
     if (!object || object->IsPendingDestroy() || !IsAt(*object, path)) continue;
     named = true;
     T* control = object->GetComponent<T>();
@@ -74,7 +146,6 @@ T* FindControl(std::string_view command, std::string_view path, const char* kind
       break;
     }
   }
-  const std::string prefix = std::string(command) + " " + name + ": ";
   if (!named) {
     error = prefix + "nothing is named so";
   } else if (!ofKind) {
@@ -104,8 +175,38 @@ NameAndLast SplitLastWord(std::string_view rest) {
 }  // namespace
 
 bool RunControlCommand(std::string_view line, std::string& error) {
-  const auto [command, rest] = SplitWord(line);
+  const auto [command, quotedRest] = SplitWord(line);
   if (command.empty()) return false;
+  bool ours = false;
+  for (const char* known : {"tap", "press", "release", "toggle", "choose", "scroll"}) ours = ours || command == known;
+  if (!ours) return false;
+  // Double quotes only group a name's blanks, and a name may hold blanks anyway: they are dropped.
+  std::string unquoted;
+  unquoted.reserve(quotedRest.size());
+  for (const char c : quotedRest)
+    if (c != '"') unquoted.push_back(c);
+  if ((quotedRest.size() - unquoted.size()) % 2 != 0) {
+    error = std::string(command) + ": a quote is not closed: " + std::string(line);
+    return true;
+  }
+  const std::string_view rest = unquoted;
+  if (command == "scroll") {
+    const auto [name, text] = SplitLastWord(rest);
+    int row = -1;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), row);
+    if (name.empty() || text.empty() || ec != std::errc() || ptr != text.data() + text.size() || row < 0) {
+      error = "scroll needs a list and a row number from 0: scroll LIST ROW";
+      return true;
+    }
+    platform::RecyclingList* list = FindList(name);
+    if (list == nullptr) {
+      error = "scroll " + std::string(name) + ": no active list is named so";
+    } else if (!list->ScrollRowIntoView(row)) {
+      error = "scroll " + std::string(name) + ": it has no row " + std::string(text) + " (it has " +
+              std::to_string(list->NumberOfCells()) + ")";
+    }
+    return true;
+  }
   if (command == "tap" || command == "press" || command == "release") {
     if (rest.empty()) {
       error = std::string(command) + " needs the name of a control: " + std::string(command) + " NAME";

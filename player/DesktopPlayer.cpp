@@ -14,6 +14,7 @@
 #include "player/BridgeOptions.h"
 #include "player/CameraOptions.h"
 #include "player/DataFolders.h"
+#include "player/NativeAdOptions.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
 #include "player/StartScene.h"
@@ -66,6 +67,7 @@ PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
   runtime_ = std::make_unique<platform::Runtime>(
       platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
   if (const auto problem = ApplyBridgeOptions(settings.bridge, trace_)) throw PlayerSessionError(*problem);
+  if (const auto problem = ApplyNativeAdOptions(settings.nativeAds, trace_)) throw PlayerSessionError(*problem);
   UseDataFolders(settings.data, settings.assets);
   TraceSaves(trace_);
   TraceUiEvents(trace_);
@@ -88,6 +90,8 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   Options options;
   BridgeOptions bridgeOptions;
   AddBridgeOptions(app, bridgeOptions);
+  NativeAdOptions nativeAdOptions;
+  AddNativeAdOptions(app, nativeAdOptions);
   app.add_option("--script", options.script, "run the commands in FILE (- for standard input), then exit");
   app.add_option("--screen", options.screen, "screen size in pixels, WxH");
   app.add_flag("--realtime", options.realtime, "pace frames to the wall clock");
@@ -137,6 +141,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   settings.pacing = Pacing{options.realtime || interactive};
   settings.cameras = std::move(*cameras);
   settings.startBackgroundStore = options.startBackgroundStore;
+  settings.nativeAds = nativeAdOptions;
   std::optional<PlayerSession> session;
   try {
     session.emplace(settings, out);

@@ -11,6 +11,7 @@
 
 #include "platform/device/Camera.h"
 #include "player/BridgeOptions.h"
+#include "player/NativeAdOptions.h"
 #include "player/ScriptRunner.h"
 #include "player/Trace.h"
 
@@ -29,6 +30,7 @@ struct SessionSettings {
   Pacing pacing;
   std::optional<std::vector<platform::CameraDevice>> cameras;  // the phone's, in order; none: the default
   bool startBackgroundStore = false;  // the app's own start-up never starts it
+  NativeAdOptions nativeAds;          // the native-advertisement network's script and the local clock
 };
 
 // The player's options could not be applied (an unreadable or invalid answers file, for instance).

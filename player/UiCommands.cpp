@@ -15,6 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "player/CommandWords.h"
+#include "player/TileDump.h"
 
 namespace player {
 namespace {
@@ -67,6 +68,7 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
     line += " texture=" + TextureState(raw->texture);
   if (const auto* skeleton = object.GetComponent<platform::SkeletonAnimation>())
     line += " anim=" + (skeleton->AnimationName().empty() ? std::string("none") : skeleton->AnimationName());
+  line += TileState(object);
   trace.Line("dump", line);
   for (const platform::SceneObject* child : object.Children()) DumpObject(*child, depth + 1, trace);
 }

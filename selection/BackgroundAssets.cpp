@@ -34,11 +34,7 @@ constexpr const char* kSelectBackgroundTitleTerm = "key_select_background";
 constexpr const char* kUnlockBackgroundTerm = "key_unlock_background";
 constexpr const char* kUnlockTerm = "key_unlock";
 
-SceneObject& Child(SceneObject& parent, const char* name) {
-  SceneObject& child = parent.GetScene().CreateObject(name, &parent);
-  child.AddComponent<platform::RectTransform>();
-  return child;
-}
+SceneObject& Child(SceneObject& parent, const char* name) { return platform::CreateUiChild(parent, name); }
 
 platform::Button& AddButton(SceneObject& parent, const char* name) {
   return Child(parent, name).AddComponent<platform::Button>();

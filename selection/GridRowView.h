@@ -7,8 +7,16 @@
 #include "platform/ui/RecyclingList.h"
 #include "selection/GridItemView.h"
 
+// What every grid row answers whatever its record: its item objects, left to right (for the tools
+// that address a list's tiles).
+class GridRow : public platform::RecyclingListCell {
+ public:
+  virtual std::size_t ItemCount() const = 0;
+  virtual platform::SceneObject* ItemObject(std::size_t column) const = 0;
+};
+
 template <class Record>
-class GridRowView : public platform::RecyclingListCell {
+class GridRowView : public GridRow {
  public:
   using ListCopy = std::vector<std::shared_ptr<Record>>;
 
@@ -19,6 +27,11 @@ class GridRowView : public platform::RecyclingListCell {
       std::shared_ptr<Record> entry = index < data.size() ? data[index] : nullptr;
       if (rowViews[k] != nullptr) rowViews[k]->SetData(std::move(entry));
     }
+  }
+
+  std::size_t ItemCount() const override { return rowViews.size(); }
+  platform::SceneObject* ItemObject(std::size_t column) const override {
+    return column < rowViews.size() && rowViews[column] != nullptr ? &rowViews[column]->Object() : nullptr;
   }
 
   // Set by the row template, one per column, left to right.

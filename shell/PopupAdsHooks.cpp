@@ -14,10 +14,14 @@ bool NativeAdsOn() {
   return GameSingleton::Instance().NativeBridge().GetRemoteConfigBoolValue(std::string(kShowNativeAdsKey));
 }
 
-// The popup's native slot is handed to (shown) or taken back from (hidden) the root's slot stack here.
+// The popup's slot becomes the one shown, over the slots of the popups below it; taken back, the
+// one below shows again.
 void HandNativeSlotToRootStack(AdsNativeView* nativeView, bool shown) {
-  (void)nativeView;
-  (void)shown;
+  if (shown) {
+    GameSingleton::Instance().AddAdsNativeView(nativeView);
+  } else {
+    GameSingleton::Instance().RemoveAdsNativeView();
+  }
 }
 
 }  // namespace

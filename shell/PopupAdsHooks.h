@@ -4,7 +4,10 @@
 // its show and hide events give.
 #pragma once
 
+namespace Scipts::Services::AdsNative::Views {
 class AdsNativeView;
+}
+using Scipts::Services::AdsNative::Views::AdsNativeView;
 
 namespace PopupAdsHooks {
 

@@ -9,7 +9,10 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 
+namespace Scipts::Services::AdsNative::Views {
 class AdsNativeView;
+}
+using Scipts::Services::AdsNative::Views::AdsNativeView;
 
 // Per opening: made with no star chosen, set up on its first frame (everything is wired there),
 // shown (announced, then the advertisement hooks), closed by yes, no or the back key, destroyed.

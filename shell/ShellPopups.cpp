@@ -19,11 +19,7 @@ namespace {
 
 using platform::SceneObject;
 
-SceneObject& Child(SceneObject& parent, const char* name) {
-  SceneObject& child = parent.GetScene().CreateObject(name, &parent);
-  child.AddComponent<platform::RectTransform>();
-  return child;
-}
+SceneObject& Child(SceneObject& parent, const char* name) { return platform::CreateUiChild(parent, name); }
 
 platform::LocalizedText& AddLocalizedLabel(SceneObject& parent, const char* name,
                                            const char* term = nullptr) {

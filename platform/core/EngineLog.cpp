@@ -46,6 +46,8 @@ void EngineLog::Warning(std::string_view text, const void* context) {
 void EngineLog::Error(std::string_view text, const void* context) { Write(LogType::Error, text, context); }
 
 void EngineLog::Write(LogType type, std::string_view text, const void* context) {
+  // A line nobody reads is not built.
+  if (Sinks().empty()) return;
   thread_local std::vector<std::unique_ptr<WriteScratch>> scratches;
   thread_local std::size_t depth = 0;
   if (depth == scratches.size()) scratches.push_back(std::make_unique<WriteScratch>());

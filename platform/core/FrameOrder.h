@@ -23,10 +23,10 @@ enum class FramePhase : int {
   SaveCommit = 1,       // save writes requested before this step
   FirstFrame = 2,       // first-frame set-up of new components, then hidden views deactivate
   Workers = 3,          // worker-queue tasks (off the main thread)
-  MainThreadPosts = 4,  // Android callbacks due, then actions posted to the main thread
+  MainThreadPosts = 4,  // Android callbacks due, actions posted to the main thread, advertisement events
   Frame = 5,            // per-frame step of started components
   Reactive = 6,         // asset loads finish, frame timers, reactive routines
-  Tasks = 7,            // task continuations (no work yet)
+  Tasks = 7,            // task continuations
   Schedulers = 8,       // sequence schedulers, the global one first
   Ui = 9,               // deferred shows and hides, animation ends, sorting steps
   Tweens = 10,          // tweens advance
@@ -44,10 +44,12 @@ enum class FrameSlot : std::uint8_t {
   AndroidCallbacks,
   WebViewCallbacks,
   MainThreadPosts,
+  NativeAdEvents,
   ComponentFrames,
   AssetArrivals,
   FrameTimers,
   ReactiveRoutines,
+  TaskContinuations,
   Schedulers,
   UiTransitions,
   Tweens,
@@ -77,11 +79,16 @@ inline constexpr std::array kFrameOrder{
     // The in-app web view's page callbacks, like the Android side's, before the posts they may make.
     FrameSlotInfo{FrameSlot::WebViewCallbacks, FramePhase::MainThreadPosts, "WebViewCallbacks"},
     FrameSlotInfo{FrameSlot::MainThreadPosts, FramePhase::MainThreadPosts, "MainThreadPosts"},
+    // The advertisement network's events reach the main thread after its posts, as the network's own
+    // main-thread delivery would.
+    FrameSlotInfo{FrameSlot::NativeAdEvents, FramePhase::MainThreadPosts, "NativeAdEvents"},
     FrameSlotInfo{FrameSlot::ComponentFrames, FramePhase::Frame, "ComponentFrames"},
     // Loads finish first, so a timer or a routine of this phase sees the assets that arrived.
     FrameSlotInfo{FrameSlot::AssetArrivals, FramePhase::Reactive, "AssetArrivals"},
     FrameSlotInfo{FrameSlot::FrameTimers, FramePhase::Reactive, "FrameTimers"},
     FrameSlotInfo{FrameSlot::ReactiveRoutines, FramePhase::Reactive, "ReactiveRoutines"},
+    // Asynchronous tasks whose delay or frame has come (the native advertisement refresh loop).
+    FrameSlotInfo{FrameSlot::TaskContinuations, FramePhase::Tasks, "TaskContinuations"},
     FrameSlotInfo{FrameSlot::Schedulers, FramePhase::Schedulers, "Schedulers"},
     FrameSlotInfo{FrameSlot::UiTransitions, FramePhase::Ui, "UiTransitions"},
     FrameSlotInfo{FrameSlot::Tweens, FramePhase::Tweens, "Tweens"},

@@ -168,10 +168,22 @@ void Scene::Enable(SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;  // a hook deactivated it again
     Awaken(*object.components_[i]);
   }
-  const auto children = object.children_;
-  for (SceneObject* child : children)
-    if (child->activeSelf_) Enable(*child);
+  const std::size_t level = BeginChildWalk(object);
+  for (std::size_t i = 0; i < childWalks_[level].size(); ++i)
+    if (SceneObject* child = childWalks_[level][i]; child->activeSelf_) Enable(*child);
+  EndChildWalk();
 }
+
+std::size_t Scene::BeginChildWalk(const SceneObject& object) {
+  // A hook may add, remove or move children while a walk runs, so each level walks a copy; the
+  // copies' buffers are kept, so activating a tree again does not allocate.
+  const std::size_t level = childWalkDepth_++;
+  if (childWalks_.size() <= level) childWalks_.emplace_back();
+  childWalks_[level].assign(object.children_.begin(), object.children_.end());
+  return level;
+}
+
+void Scene::EndChildWalk() { childWalks_[--childWalkDepth_].clear(); }
 
 void Scene::Disable(SceneObject& object) {
   const std::size_t count = object.components_.size();
@@ -182,9 +194,10 @@ void Scene::Disable(SceneObject& object) {
       RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
     }
   }
-  const auto children = object.children_;
-  for (SceneObject* child : children)
-    if (child->activeSelf_) Disable(*child);
+  const std::size_t level = BeginChildWalk(object);
+  for (std::size_t i = 0; i < childWalks_[level].size(); ++i)
+    if (SceneObject* child = childWalks_[level][i]; child->activeSelf_) Disable(*child);
+  EndChildWalk();
 }
 
 void Scene::RunFirstFrames() {

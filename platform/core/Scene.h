@@ -228,6 +228,8 @@ class Scene {
   void DestroyNow(SceneObject& object);
   void Enable(SceneObject& object);
   void Disable(SceneObject& object);
+  std::size_t BeginChildWalk(const SceneObject& object);
+  void EndChildWalk();
 
   Runtime& runtime_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
@@ -235,6 +237,8 @@ class Scene {
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Component*> awakenQueue_;  // components added during a prefab build
   int buildDepth_ = 0;
+  std::vector<std::vector<SceneObject*>> childWalks_;  // one per level of a running walk
+  std::size_t childWalkDepth_ = 0;
   bool hasDeadEntries_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <utility>
+
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -33,6 +35,12 @@ Vector2 RectTransform::RectSize() const {
   }
   const Vector2 size = SizeDelta();
   return {outer.x * (anchorMax.x - anchorMin.x) + size.x, outer.y * (anchorMax.y - anchorMin.y) + size.y};
+}
+
+SceneObject& CreateUiChild(SceneObject& parent, std::string name) {
+  SceneObject& child = parent.GetScene().CreateObject(std::move(name), &parent);
+  child.AddComponent<RectTransform>();
+  return child;
 }
 
 }  // namespace platform

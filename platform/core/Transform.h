@@ -3,6 +3,8 @@
 // code sets and tests read.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 
@@ -46,5 +48,8 @@ class RectTransform : public Transform {
   // delta. A rectangle with no rectangle above it (a canvas at the root) spans the screen.
   Vector2 RectSize() const;
 };
+
+// A new UI object under `parent`: a child with a rectangle of the default anchors and no size.
+SceneObject& CreateUiChild(SceneObject& parent, std::string name);
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
 #include "platform/data/TemplateFinish.h"
+#include "platform/data/JsonParse.h"
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {
@@ -85,6 +88,40 @@ std::shared_ptr<Asset> AssetStore::ReadClip(const std::string& path, bool warnWh
     EngineLog::Error(std::string("broken audio clip ") + e.what());
     return nullptr;
   }
+}
+
+std::shared_ptr<Asset> AssetStore::MakeSprite(const std::string& path) {
+  if (!spriteSizes_) {
+    spriteSizes_.emplace();
+    for (const auto& folder : folders_) {
+      const auto file = folder / "Sprites" / "SpriteSizes.json";
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec)) continue;
+      const auto text = ReadFileBounded(file);
+      nlohmann::json table;
+      std::string problem = text.Ok() ? "" : text.Problem();
+      if (problem.empty()) ParseJsonText(text.text, table, problem);
+      if (problem.empty() && !table.is_object()) problem = "not an object";
+      if (!problem.empty()) {
+        EngineLog::Error("broken sprite sizes " + file.string() + ": " + problem);
+        continue;
+      }
+      for (const auto& [sprite, size] : table.items()) {
+        const auto isSide = [](const nlohmann::json& v) {
+          return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 1 << 16;
+        };
+        if (!size.is_array() || size.size() != 2 || !isSide(size[0]) || !isSide(size[1])) {
+          EngineLog::Warning("sprite sizes " + file.string() + ": " + sprite + " is no [width, height]");
+          continue;
+        }
+        // The first folder that lists a sprite wins, as for every other asset.
+        spriteSizes_->try_emplace(sprite, size[0].get<int>(), size[1].get<int>());
+      }
+    }
+  }
+  const auto it = spriteSizes_->find(path);
+  if (it == spriteSizes_->end()) return std::make_shared<Sprite>(path);
+  return std::make_shared<Sprite>(path, it->second.first, it->second.second);
 }
 
 std::shared_ptr<Asset> AssetStore::ReadData(

@@ -43,14 +43,20 @@ class AsyncOperation {
   float progress_ = 0.0f;
 };
 
-// A headless sprite: only the path it is referred to by.
+// A headless sprite: the path it is referred to by and its size in pixels, as the sprite sizes
+// table of its asset folder gives it (0 by 0 when no table lists it).
 class Sprite : public Asset {
  public:
-  explicit Sprite(std::string path) : path_(std::move(path)) {}
+  explicit Sprite(std::string path, int width = 0, int height = 0)
+      : path_(std::move(path)), width_(width), height_(height) {}
   const std::string& Path() const { return path_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
  private:
   std::string path_;
+  int width_;
+  int height_;
 };
 
 // An object template: the builder of an object tree, loaded by path like any other asset.
@@ -105,6 +111,9 @@ class LoadRequest : public LoadRequestBase {
 // Rules:
 // - A path is looked up in the assets put into the store, then in the registered templates, then in
 //   each asset folder of the search path in order; the first match wins.
+// - Any path is a sprite: sprites are drawn by the engine from files this layer never reads. Its size
+//   comes from the first table "Sprites/SpriteSizes.json" (path -> [width, height]) of the folders
+//   that lists it; a table that cannot be read is an error line naming it.
 // - A path that is absolute or climbs out with ".." finds nothing.
 // - A loaded asset is kept: loading it again gives the same object.
 // - A registered template builds its tree and then runs the runtime's TemplateFinish step over it.
@@ -122,6 +131,7 @@ class AssetStore {
   // The asset folders, searched in order.
   static void SetSearchPath(std::vector<std::filesystem::path> folders) {
     Current().folders_ = std::move(folders);
+    Current().spriteSizes_.reset();
   }
   static const std::vector<std::filesystem::path>& SearchPath() { return Current().folders_; }
 
@@ -158,7 +168,7 @@ class AssetStore {
     } else if constexpr (std::same_as<T, AudioClip>) {
       made = ReadClip(path, false);
     } else if constexpr (std::same_as<T, Sprite>) {
-      made = std::make_shared<Sprite>(path);
+      made = MakeSprite(path);
     } else if constexpr (DataAssetType<T>) {
       made = ReadData(path, [](const JsonFieldReader& reader) {
         auto asset = std::make_shared<T>();
@@ -174,6 +184,7 @@ class AssetStore {
   std::shared_ptr<Asset> RegisteredPrefab(const std::string& path) const;
   std::optional<std::filesystem::path> FindFile(const std::string& path, std::string_view extension) const;
   std::shared_ptr<Asset> ReadClip(const std::string& path, bool warnWhenMissing) const;
+  std::shared_ptr<Asset> MakeSprite(const std::string& path);
   std::shared_ptr<Asset> ReadData(
       const std::string& path,
       const std::function<std::shared_ptr<Asset>(const JsonFieldReader&)>& read) const;
@@ -183,6 +194,8 @@ class AssetStore {
   std::vector<std::filesystem::path> folders_;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> put_;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache_;
+  // The sprite sizes tables ("Sprites/SpriteSizes.json" of each folder), read at the first sprite.
+  std::optional<std::map<std::string, std::pair<int, int>, std::less<>>> spriteSizes_;
   struct Pending {
     std::shared_ptr<LoadRequestBase> request;
     std::int64_t frame;  // the frame of the request: it finishes in a later one

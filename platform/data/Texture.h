@@ -1,5 +1,6 @@
-// A texture: a picture of a width and a height in pixels. Headless, its pixels are not kept; the size
-// is what layout code reads. A live picture (a camera's) may derive from it and change its size.
+// A texture: a picture of a width and a height in pixels (0 when unknown), and the path or address it
+// came from. Headless, its pixels are not kept; the size is what layout code reads. A live picture (a
+// camera's) may derive from it and change its size.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ namespace platform {
 
 class Texture : public Asset {
  public:
-  Texture(std::string path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {}
+  explicit Texture(std::string path, int width = 0, int height = 0)
+      : path_(std::move(path)), width_(width), height_(height) {}
 
   const std::string& Path() const { return path_; }
   virtual int Width() const { return width_; }

@@ -12,10 +12,12 @@ namespace platform {
 class Image : public Component {
  public:
   std::shared_ptr<Sprite> sprite;
+  // Whether the image takes pointer hits.
+  bool raycastTarget = true;
 
-  // The image takes its sprite's own size. Headless sprites carry no pixel size, so only the request
-  // is kept.
-  void SetNativeSize() { nativeSize_ = true; }
+  // The image's rectangle takes its sprite's size in pixels (when it has a sprite of a known size
+  // and a rectangle); the request itself is kept either way.
+  void SetNativeSize();
   bool HasNativeSize() const { return nativeSize_; }
 
  private:

@@ -93,10 +93,20 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
 }
 
 const Localization::Table* Localization::CurrentTable() const {
-  const std::string current = CurrentLanguage();
+  const std::string_view current = chosen_                         ? std::string_view(*chosen_)
+                                   : HasLanguage(kDefaultLanguage) ? kDefaultLanguage
+                                   : tables_.empty()               ? std::string_view()
+                                                                   : std::string_view(tables_.front().first);
   for (const auto& entry : tables_)
     if (entry.first == current) return &entry.second;
   return nullptr;
+}
+
+std::string_view Localization::TranslateView(std::string_view term) const {
+  const Table* table = CurrentTable();
+  if (table == nullptr) return term;
+  const auto it = table->find(term);
+  return it == table->end() ? term : std::string_view(it->second);
 }
 
 std::optional<std::string> Localization::TryTranslate(std::string_view term) const {
@@ -141,14 +151,14 @@ void LocalizedText::OnDestroyed() {
   Localization::Get().Untrack(*this);
 }
 
-void LocalizedText::SetTerm(std::string term) {
-  term_ = std::move(term);
+void LocalizedText::SetTerm(std::string_view term) {
+  term_.assign(term);
   Refresh();
 }
 
 void LocalizedText::Refresh() {
   if (!IsAlive()) return;
-  if (Text* text = Object().GetComponent<Text>()) text->SetText(Localization::Get().Translate(term_));
+  if (Text* text = Object().GetComponent<Text>()) text->SetText(Localization::Get().TranslateView(term_));
 }
 
 // --- LanguageSetter ---------------------------------------------------------------------------

@@ -47,6 +47,9 @@ class Localization {
   bool SetCurrentLanguage(std::string_view language);
 
   std::string Translate(std::string_view term) const;
+  // The same without a copy: a view of the table's text, or of `term` itself when it is missing;
+  // valid until the tables change (or, for a missing term, while `term` lives).
+  std::string_view TranslateView(std::string_view term) const;
   std::optional<std::string> TryTranslate(std::string_view term) const;
 
   // The localised texts it follows: those created and not yet destroyed.
@@ -71,7 +74,8 @@ class LocalizedText : public Component {
   LocalizedText() = default;
   explicit LocalizedText(std::string initialTerm) : term_(std::move(initialTerm)) {}
 
-  void SetTerm(std::string term);
+  // The term is copied into the component's own text, whose buffer is reused.
+  void SetTerm(std::string_view term);
   const std::string& Term() const { return term_; }
   // Writes the current translation into the text (when the component is attached to one).
   void Refresh();

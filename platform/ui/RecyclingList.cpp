@@ -76,6 +76,19 @@ void RecyclingList::SetScrollPosition(float position) {
   Refresh();
 }
 
+bool RecyclingList::ScrollRowIntoView(int dataIndex) {
+  if (dataIndex < 0 || dataIndex >= NumberOfCells()) return false;
+  const auto row = static_cast<std::size_t>(dataIndex);
+  const float top = rowTops_[row];
+  const float bottom = top + rowSizes_[row];
+  if (top < scrollPosition_ || rowSizes_[row] > viewportHeight_) {
+    SetScrollPosition(top);
+  } else if (bottom > scrollPosition_ + viewportHeight_) {
+    SetScrollPosition(bottom - viewportHeight_);
+  }
+  return true;
+}
+
 float RecyclingList::ContentHeight() const {
   return rowTops_.empty() ? 0.0F : rowTops_.back() + rowSizes_.back();
 }
@@ -123,7 +136,8 @@ void RecyclingList::Refresh() {
   }
 
   // Rows that left the window go back to the pool first, so the new rows can reuse them.
-  std::vector<Shown> kept;
+  std::vector<Shown>& kept = kept_;
+  kept.clear();
   for (auto& shown : shown_) {
     if (!shown.cell) continue;
     if (shown.dataIndex >= first && shown.dataIndex <= last)
@@ -133,7 +147,8 @@ void RecyclingList::Refresh() {
   }
 
   RecyclingListDelegate* listDelegate = Delegate();
-  std::vector<Shown> next;
+  std::vector<Shown>& next = next_;
+  next.clear();
   std::size_t k = 0;
   for (int i = first; i <= last; ++i) {
     if (k < kept.size() && kept[k].dataIndex == i) {
@@ -153,7 +168,9 @@ void RecyclingList::Refresh() {
     shown.cell->cellIndex_ = shown.dataIndex - first;
     shown.cell->top_ = rowTops_[static_cast<std::size_t>(shown.dataIndex)];
   }
-  shown_ = std::move(next);
+  shown_.swap(next);
+  next.clear();
+  kept.clear();
 }
 
 }  // namespace platform

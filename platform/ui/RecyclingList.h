@@ -64,8 +64,16 @@ class RecyclingList : public Component {
   float ViewportHeight() const { return viewportHeight_; }
   void SetViewportHeight(float height);
   // Distance scrolled from the top, kept between 0 and the content height minus the viewport.
+  // Scrolling shows the rows that enter the window (recycled ones first) and recycles those that
+  // leave it, as a user's swipe does; rows that stay on screen are not asked for again.
   float ScrollPosition() const { return scrollPosition_; }
   void SetScrollPosition(float position);
+  void ScrollBy(float delta) { SetScrollPosition(scrollPosition_ + delta); }
+  // Scrolls as little as brings row `dataIndex` wholly into the window (its top at the window's top
+  // when it is taller); false, with nothing moved, for a row the list does not have.
+  bool ScrollRowIntoView(int dataIndex);
+  // The top of row `dataIndex` from the top of the content, as of the last reload.
+  float RowTop(int dataIndex) const { return rowTops_.at(static_cast<std::size_t>(dataIndex)); }
   float ContentHeight() const;
   int NumberOfCells() const { return static_cast<int>(rowTops_.size()); }
 
@@ -95,6 +103,7 @@ class RecyclingList : public Component {
   std::vector<float> rowTops_;  // as of the last reload
   std::vector<float> rowSizes_;
   std::vector<Shown> shown_;  // top first
+  std::vector<Shown> kept_, next_;  // kept between refreshes, so scrolling does not allocate
   std::map<const Prefab*, std::vector<Ref<RecyclingListCell>>> recycled_;
 };
 

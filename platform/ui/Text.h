@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Scene.h"
 
@@ -10,7 +11,8 @@ namespace platform {
 class Text : public Component {
  public:
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  // Copied into the widget's own text, whose buffer is reused.
+  void SetText(std::string_view text) { text_.assign(text); }
 
  private:
   std::string text_;

@@ -39,6 +39,7 @@ TEST(PeripheryFrameAllocationTest, AnIdlePopupGridAndLoadedPageAddNoAllocationTo
   player::BuildStartScene(runtime->GetScene());
   player::StartBackgroundStore();
   runtime->StepFrames(90);  // to the category list
+  runtime->StepFrames(kMeasuredFrames);  // its pools and queues reach their working size
   const long categoryListAlone = AllocationsOver(*runtime, kMeasuredFrames);
 
   auto& scene = runtime->GetScene();

@@ -7,6 +7,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SequenceScheduler.h"
+#include "platform/core/Tasks.h"
 
 namespace {
 
@@ -73,6 +74,35 @@ TEST(SteadyFrameAllocationTest, WaitingAndPulsingSequencesAllocateNothingPerFram
   runtime.StepFrames(300);
   EXPECT_EQ(alloc_counting::ThisThreadAllocations() - before, 0);
   EXPECT_GT(steps - stepsBefore, 1000) << "the pulsing sequences really ran";
+}
+
+platform::Task Tick(int* steps) {
+  for (;;) {
+    ++*steps;
+    co_await platform::NextFrame{};
+    co_await platform::Delay{0.1};
+  }
+}
+
+// Looping tasks, and tasks started and cancelled again and again (a list's advertisement tiles do
+// so at each refill): once the frame pool holds their size, neither reaches the heap.
+TEST(SteadyFrameAllocationTest, LoopingAndRestartedTasksAllocateNothingPerFrame) {
+  platform::Runtime runtime;
+  auto& runner = platform::TaskRunner::Current();
+  int steps = 0;
+  for (int i = 0; i < 50; ++i) runner.Start(Tick(&steps));
+  platform::OwnedTask restarted;
+  const auto frame = [&] {
+    restarted = platform::OwnedTask::Start(Tick(&steps));
+    runtime.StepFrame();
+  };
+  for (int i = 0; i < 30; ++i) frame();
+
+  const long before = alloc_counting::Allocations();
+  const int stepsBefore = steps;
+  for (int i = 0; i < 300; ++i) frame();
+  EXPECT_EQ(alloc_counting::Allocations() - before, 0);
+  EXPECT_GT(steps - stepsBefore, 1000) << "the tasks really ran";
 }
 
 }  // namespace

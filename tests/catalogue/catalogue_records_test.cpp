@@ -133,6 +133,27 @@ TEST_F(BundledCatalogueTest, LoadsEveryListOfTheFileWhereItsCategoryFindsItAndEv
   EXPECT_GT(fresh, 0);
 }
 
+// Every picture of a sound and of a category tile exists with its size, so tiles can take their
+// native sizes; the wide tile's pictures are wider than the others.
+TEST_F(BundledCatalogueTest, EverySpriteOfTheCatalogueHasItsSize) {
+  auto db = platform::AssetStore::Load<SoundDatabase>("Database/SoundDatabase");
+  auto modes = platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData");
+  ASSERT_TRUE(db && modes);
+  const auto sized = [](const std::shared_ptr<platform::Sprite>& sprite) {
+    return sprite != nullptr && sprite->Width() > 0 && sprite->Height() > 0;
+  };
+  for (const auto& s : db->GetAllSoundData())
+    for (const auto& sprite : {s->iconBtn, s->imageBG, s->gamePlay})
+      EXPECT_TRUE(sized(sprite)) << (sprite ? sprite->Path() : CatalogueTerms::SoundName(s->type, s->id));
+  for (const auto& m : modes->modeSounds) {
+    EXPECT_TRUE(sized(m->visual) && sized(m->bgSprite)) << CatalogueTerms::ModeName(m->soundType);
+    if (m->id == 1) {
+      EXPECT_GT(m->visual->Width(), 382) << "the wide tile";
+    }
+  }
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(BundledCatalogueTest, EveryLanguageTranslatesEveryTermTheCatalogueForms) {
   auto db = platform::AssetStore::Load<SoundDatabase>("Database/SoundDatabase");
   auto modes = platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData");

@@ -9,10 +9,14 @@
 #include "TestRuntime.h"
 #include "ads/AnalyticHelper.h"
 #include "ads/AndroidNotificationHelper.h"
+#include "ads/NativeSlotPrefab.h"
 #include "foundation/CustomRandom.h"
 #include "foundation/DLog.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
+#include "platform/core/LocalClock.h"
+#include "platform/core/Transform.h"
+#include "platform/device/MobileAds.h"
 #include "platform/events/MessageHub.h"
 
 using testing_support::FakeBridge;
@@ -182,6 +186,44 @@ TEST_F(GameSingletonTest, DestroyedViewUnderTheTopIsNotActivated) {
   root.RemoveAdsNativeView();
   EXPECT_EQ(journal, (std::vector<std::string>{"B object off"}));
   EXPECT_FALSE(b.Object().ActiveSelf());
+}
+
+// The stack with real slots, as the popups hand theirs over: the covered and the removed slot stop
+// asking for advertisements (left alone, a closed popup's slot would ask every second for good),
+// and the slot that comes back on top starts again with a new loader.
+TEST_F(GameSingletonTest, TheStacksRealSlotsAskForAdvertisementsOnlyWhileOnTop) {
+  GameSingleton& root = MakeRoot();
+  bridge_->remoteBools["show_native_ads"] = true;
+  bridge_->remoteInts["native_reload"] = 60;
+  platform::LocalClock::FixNowForTests(platform::DateTime::FromCivil(2027, 3, 10, 12, 0, 0));
+  platform::NativeAdAnswer answer;
+  answer.kind = platform::NativeAdAnswer::Kind::Loaded;
+  answer.assets.headline = "Popup offer";
+  platform::NativeAdNetwork::Current().SetScript({1, {answer}});
+  auto& canvas = Rt().GetScene().CreateObject("Canvas");
+  canvas.AddComponent<platform::RectTransform>();
+  AdsNativeView& a = BuildNativeSlot(canvas, "SettingSlot", 600, 400);
+  AdsNativeView& b = BuildNativeSlot(canvas, "RateSlot", 600, 400);
+
+  root.AddAdsNativeView(&a);
+  EXPECT_TRUE(a.IsActive() && a.IsRefreshing());
+  Frames(32);
+  EXPECT_EQ(a.adsHeadLine->GetText(), "Popup offer");
+
+  root.AddAdsNativeView(&b);
+  EXPECT_FALSE(a.Object().ActiveSelf() || a.IsActive() || a.IsRefreshing()) << "covered";
+  EXPECT_TRUE(b.Object().ActiveSelf() && b.IsActive() && b.IsRefreshing());
+
+  root.RemoveAdsNativeView();
+  EXPECT_FALSE(b.Object().ActiveSelf() || b.IsActive() || b.IsRefreshing()) << "its popup has closed";
+  EXPECT_TRUE(a.Object().ActiveSelf() && a.IsActive() && a.IsRefreshing());
+  EXPECT_NE(a.Loader(), nullptr);
+  const auto loads = platform::NativeAdNetwork::Current().LoadCount();
+  root.RemoveAdsNativeView();
+  EXPECT_FALSE(a.IsRefreshing());
+  Frames(120);
+  EXPECT_EQ(platform::NativeAdNetwork::Current().LoadCount(), loads)
+      << "no slot asks once every popup has closed";
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST_F(PlayViewTest, TheViewRunsAtSixtyFramesASecondAndPlacesItsAdvertisements) 
   EXPECT_EQ(android,
             (Texts{F(visible, "EnableInterAds"), F(visible, "EnableResumeAds"), F(visible + 1, "HideRECTAds"),
                    F(visible + 1, "ShowRECTAds(3)"), F(left + 1, "HideRECTAds"),
+                   // the sound list's own rectangle, a frame after it is visible again
+                   F(left + kShowFrames30 + 1, "HideRECTAds"), F(left + kShowFrames30 + 1, "ShowRECTAds(3)"),
                    F(Rt().Frame(), "HideRECTAds"), F(Rt().Frame(), "ShowRECTAds(3)")}))
       << "the second entry enables nothing";
   Relaunch();

@@ -269,8 +269,9 @@ std::string LastShown(const Lines& frame) {
 
 // Each popup with the hooks puts the rectangle up at position 3 one frame after its show begins (the
 // banner in its place while the phone says so), and when its hide begins brings back what was up when
-// it began to show: over the category list the settings popup finds nothing and the language popup
-// above it finds the banner; on the play view both popups find the play view's rectangle.
+// it began to show: over the category list, whose rectangle the phone has put up as the banner, the
+// settings popup and the language popup above it both find the banner; on the play view both popups
+// find the play view's rectangle.
 TEST_F(PopupsTraceTest, EveryPopupPutsUpTheRectangleAndRestoresWhatItFound) {
   const PlayerRun list =
       Play(kCategoryList + kOpenSettings +
@@ -289,7 +290,7 @@ TEST_F(PopupsTraceTest, EveryPopupPutsUpTheRectangleAndRestoresWhatItFound) {
     const PlayerRun& run;
     std::string popup, putUp, restored;
   } cases[] = {
-      {list, "SettingPopup", "ShowBanner []", "ShowMRECT [3]"},
+      {list, "SettingPopup", "ShowBanner []", "ShowBanner []"},
       {list, "LanguagePopup", "ShowBanner []", "ShowBanner []"},
       {play, "RatePopup", "ShowMRECT [3]", "ShowMRECT [3]"},
       {play, "AlertPopup", "ShowMRECT [3]", "ShowMRECT [3]"},

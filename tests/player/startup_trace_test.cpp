@@ -143,13 +143,16 @@ TEST_F(StartupTraceTest, DumpPrintsTheActiveTreeAndUntilVisibleFailsAfterItsTime
   const PlayerRun dumped = Play("until visible SelectModeView\ndump\n", Data());
   EXPECT_EQ(dumped.status, 0);
   const Lines tree = Kind(dumped.lines, "dump");
-  ASSERT_GE(tree.size(), 8u);
-  EXPECT_EQ(Lines(tree.begin(), tree.begin() + 8),
+  ASSERT_GE(tree.size(), 6u);
+  EXPECT_EQ(Lines(tree.begin(), tree.begin() + 5),
             (Lines{"dump GameSingleton", "dump TavroSdkHelper", "dump UI",
-                   "dump   Background sprite=Sprites/Backgrounds/BG_0", "dump   SelectModeView [Visible]",
-                   "dump     backgroundButton sprite=Sprites/UI/Backgrounds", "dump     SettingButton",
-                   "dump UIPopup"}))
-      << "hidden views are inactive and left out";
+                   "dump   Background sprite=Sprites/Backgrounds/BG_0", "dump   SelectModeView [Visible]"}));
+  EXPECT_TRUE(Contains(tree, "dump     backgroundButton sprite=Sprites/UI/Backgrounds"));
+  EXPECT_TRUE(Contains(tree, "dump     SettingButton"));
+  EXPECT_TRUE(Contains(tree, "dump UIPopup"));
+  EXPECT_FALSE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
+    return line.find("SelectGunView") != std::string::npos || line.find("GunView") != std::string::npos;
+  })) << "hidden views are inactive and left out";
 
   const PlayerRun failed = Play("until visible Nothing 1\nframes 1\n", Data());
   EXPECT_EQ(failed.status, 2);

@@ -195,6 +195,7 @@ TEST_F(ViewRegistryTest, SoundListRequestsItsInterstitialByTheViewThatHidLast) {
 
 TEST_F(ViewRegistryTest, BackOnTheCategoryListOnlyLogs) {
   ShowFully(kModes);
+  Frames(1);  // the category list's rectangle advertisement
   ClearRecords();
   PressBack();
   EXPECT_EQ(log.Texts(), (Texts{"On Back!", "SelectModeView ===== On Back View", "Nothing to back"}));
@@ -219,7 +220,7 @@ TEST_F(ViewRegistryTest, BackFromPlayViewAndSoundListNavigatesInTheirOwnOrders) 
   EXPECT_EQ(StateOf(kPlay), VisibilityState::Hidden);
   EXPECT_EQ(Registry()._lastViewName, kPlay);
 
-  Frames(kViewFrames);
+  Frames(kViewFrames + 1);  // and the sound list's rectangle advertisement
   ASSERT_EQ(StateOf(kSounds), VisibilityState::Visible);
   ClearRecords();
   PressBack();

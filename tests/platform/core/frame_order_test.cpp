@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
+#include "platform/core/Tasks.h"
 #include "platform/core/Threads.h"
 #include "platform/core/Tween.h"
 #include "platform/data/Assets.h"
@@ -19,6 +20,7 @@
 #include "platform/device/Android.h"
 #include "platform/device/Audio.h"
 #include "platform/device/WebView.h"
+#include "platform/device/MobileAds.h"
 #include "platform/events/FrameTimer.h"
 #include "platform/events/Reactive.h"
 #include "platform/ui/Ui.h"
@@ -55,11 +57,13 @@ TEST_F(FrameOrderTest, AFrameRunsEverySlotInTheOrderOfTheTable) {
       [] { (void)platform::Tweens::Get(); },
       [] { (void)platform::UiSystem::Get(); },
       [] { (void)platform::SequenceScheduler::Global(); },
+      [] { (void)platform::TaskRunner::Current(); },
       [] { (void)platform::RoutineRunner::Current(); },
       [] { (void)platform::FrameTimer::PendingCount(); },
       [] { (void)platform::AssetStore::Current(); },
       [] { platform::MainThread::Post([] {}); },
       [] { (void)platform::WebPages::Get(); },
+      [] { (void)platform::NativeAdNetwork::Current(); },
       [this] { (void)Rt().Facility<platform::AndroidSide>(); },
       [] { (void)platform::SaveStore::Current(); },
       [] { (void)platform::AudioSystem::Get(); },

@@ -6,9 +6,11 @@
 #include "AssetFolders.h"
 #include "NestedJson.h"
 #include "PlatformFixture.h"
+#include "platform/core/Threads.h"
+#include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
 #include "platform/data/BoundedRead.h"
-#include "platform/core/Threads.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -179,6 +181,51 @@ TEST(AudioClipTest, LengthComesFromTheFileAndNonWaveFilesAreRefused) {
   EXPECT_EQ(platform::AudioClip::ReadWav(folder.Path() / "a.wav", "a")->Length(), 1.5f);
   std::ofstream(folder.Path() / "b.wav") << "RIFF....WAVEjunk";
   EXPECT_THROW(platform::AudioClip::ReadWav(folder.Path() / "b.wav", "b"), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// Sprite sizes come from the first folder whose table lists the sprite; an image's native size is its
+// sprite's, also under a stretched parent; a broken table is named and skipped.
+TEST_F(AssetsTest, SpritesTakeTheirSizesFromTheFirstTableThatListsThem) {
+  Put(first, "Sprites/SpriteSizes.json", R"({"Sprites/Icons/A": [200, 100], "Sprites/Bad": [1]})");
+  Put(second, "Sprites/SpriteSizes.json", R"({"Sprites/Icons/A": [9, 9], "Sprites/Icons/B": [64, 32]})");
+  const auto a = platform::AssetStore::SpriteAt("Sprites/Icons/A");
+  EXPECT_EQ(std::pair(a->Width(), a->Height()), std::pair(200, 100));
+  EXPECT_EQ(platform::AssetStore::SpriteAt("Sprites/Icons/B")->Width(), 64);
+  const auto unknown = platform::AssetStore::SpriteAt("Sprites/Icons/C");
+  ASSERT_NE(unknown, nullptr) << "any path is a sprite";
+  EXPECT_EQ(unknown->Width(), 0);
+  EXPECT_EQ(log.Tagged(), std::vector<std::string>{"warn sprite sizes " +
+                                                   (first.Path() / "Sprites/SpriteSizes.json").string() +
+                                                   ": Sprites/Bad is no [width, height]"});
+
+  auto& scene = Rt().GetScene();
+  auto& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<platform::RectTransform>().StretchOverParent();
+  auto& panel = scene.CreateObject("Panel", &canvas);
+  panel.AddComponent<platform::RectTransform>().StretchOverParent();
+  auto& icon = scene.CreateObject("Icon", &panel);
+  auto& rect = icon.AddComponent<platform::RectTransform>();
+  auto& image = icon.AddComponent<platform::Image>();
+  image.SetNativeSize();
+  EXPECT_EQ(rect.SizeDelta(), (platform::Vector2{0, 0})) << "no sprite: only the request is kept";
+  EXPECT_TRUE(image.HasNativeSize());
+  image.sprite = a;
+  image.SetNativeSize();
+  EXPECT_EQ(rect.RectSize(), (platform::Vector2{200, 100}));
+  EXPECT_EQ(
+      panel.GetComponent<platform::RectTransform>()->RectSize(),
+      (platform::Vector2{static_cast<float>(Rt().ScreenWidth()), static_cast<float>(Rt().ScreenHeight())}));
+
+  log.Clear();
+  Put(second, "Sprites/SpriteSizes.json", R"([{"Sprites/Icons/D": [1, 1]}])");
+  platform::AssetStore::SetSearchPath({second.Path()});
+  EXPECT_EQ(platform::AssetStore::SpriteAt("Sprites/Icons/D")->Width(), 0);
+  ASSERT_EQ(log.Tagged().size(), 1U);
+  EXPECT_TRUE(log.Tagged()[0].starts_with("error broken sprite sizes ")) << log.Tagged()[0];
 }
 
 }  // namespace

@@ -93,6 +93,39 @@ TEST_F(RecyclingListTest, ScrollingRecyclesRowsThatLeaveTheWindowAndClampsAtTheE
   EXPECT_EQ(list.RecycledCount(), 0U);
 }
 
+// Rows of 100 in a window of 250: bringing a row into view moves the window as little as it must,
+// and only the rows that enter it are asked for.
+TEST_F(RecyclingListTest, BringingARowIntoViewScrollsAsLittleAsItMust) {
+  list.SetDelegate(&source);
+  Frames(1);
+  struct Step {
+    int row;
+    float scroll;
+    std::vector<int> shown;
+  } steps[] = {
+      {2, 50.0F, {0, 1, 2}},   // its bottom at the window's bottom
+      {1, 50.0F, {0, 1, 2}},   // already wholly in view: nothing moves
+      {9, 750.0F, {7, 8, 9}},  // the last row, at the end
+      {4, 400.0F, {4, 5, 6}},  // above the window: its top at the top
+      {0, 0.0F, {0, 1, 2}},
+  };
+  for (const Step& step : steps) {
+    source.asked.clear();
+    const float before = list.ScrollPosition();
+    EXPECT_TRUE(list.ScrollRowIntoView(step.row));
+    EXPECT_FLOAT_EQ(list.ScrollPosition(), step.scroll) << "row " << step.row;
+    EXPECT_EQ(ShownRows(), step.shown) << "row " << step.row;
+    if (before == step.scroll) {
+      EXPECT_TRUE(source.asked.empty()) << "row " << step.row;
+    }
+  }
+  EXPECT_FALSE(list.ScrollRowIntoView(10));
+  EXPECT_FALSE(list.ScrollRowIntoView(-1));
+  list.ScrollBy(120.0F);
+  EXPECT_EQ(ShownRows(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(source.made, 3);
+}
+
 TEST_F(RecyclingListTest, ReloadReturnsToTheTopAndAsksForTheCountAgain) {
   list.SetDelegate(&source);
   Frames(1);

@@ -1,0 +1,178 @@
+#include "ads/AdsNativeView.h"
+
+#include "ads/FakeAdsView.h"
+#include "foundation/TimingHelper.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Effects.h"
+
+namespace Scipts::Services::AdsNative::Views {
+namespace {
+
+void SetObjectActive(platform::SceneObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+void BlockTouches(platform::CanvasGroup* group, bool block) {
+  if (group != nullptr) group->blocksRaycasts = block;
+}
+
+}  // namespace
+
+void AdsNativeView::Init() {
+  // The previous loader goes with its callbacks into this slot: its later loads reach nobody.
+  _nativeAdsLoader = NativeLoaderFactory::GetAdsNativeLoader();
+  _activeCount = 0;
+}
+
+void AdsNativeView::SetActive(bool isActive) {
+  _isActive = isActive;
+  if (!isActive) {
+    SetObjectActive(loadingGameObject, false);
+    SetObjectActive(adsNativeContents, false);
+    if (fakeAdsView != nullptr) fakeAdsView->Object().SetActive(false);
+  }
+  platform::EngineLog::Info(isActive ? "[Native View] SetActive called: True"
+                                     : "[Native View] SetActive called: False");
+  if (isActive) {
+    if (_nativeAdsLoader) _nativeAdsLoader->AddOnLoadedCallback(LoadedCallback());
+    if (!refreshLoop_.IsRunning()) refreshLoop_ = platform::OwnedTask::Start(RefreshLoop());
+    _activeCount += 1;
+    return;
+  }
+  refreshLoop_.Reset();
+  if (_activeCount > 0) {
+    if (_nativeAdsLoader) _nativeAdsLoader->RemoveOnLoadedCallback(LoadedCallback());
+    _activeCount -= 1;
+  }
+}
+
+platform::Task AdsNativeView::RefreshLoop() {
+  // The first request is made at once; the flag is tested only after each wait.
+  do {
+    if (_nativeAdsLoader) {
+      _nativeAdsLoader->RequestAds();
+      // An advertisement the loader offers no more (it has expired) is taken down for the
+      // placeholder until the next one loads.
+      if (adsNativeContents != nullptr && adsNativeContents->ActiveSelf() &&
+          !_nativeAdsLoader->IsAdAvailable())
+        TryToShowAds();
+    }
+    co_await platform::Delay{1.0};
+  } while (_isActive);
+}
+
+void AdsNativeView::Stop() {
+  _isActive = false;
+  refreshLoop_.Reset();
+  if (_nativeAdsLoader)
+    for (; _activeCount > 0; --_activeCount) _nativeAdsLoader->RemoveOnLoadedCallback(LoadedCallback());
+  _activeCount = 0;
+}
+
+void AdsNativeView::OnDisabled() {
+  platform::Component::OnDisabled();
+  Stop();
+}
+
+void AdsNativeView::OnDestroyed() {
+  platform::Component::OnDestroyed();
+  Stop();
+  _nativeAdsLoader.reset();
+}
+
+bool AdsNativeView::TryToShowAds() {
+  if (_nativeAdsLoader && _nativeAdsLoader->IsAdAvailable()) {
+    RefreshAdContents();
+    return true;
+  }
+  SetObjectActive(adsNativeContents, false);
+  if (fakeAdsView != nullptr) {
+    fakeAdsView->SetUp();
+    fakeAdsView->Object().SetActive(true);
+  }
+  BlockTouches(contentCanvasGroup, true);
+  BlockTouches(mainCanvasGroup, true);
+  SetObjectActive(loadingGameObject, true);
+  if (_nativeAdsLoader) _nativeAdsLoader->RequestAds();
+  return false;
+}
+
+void AdsNativeView::EnableRaycast() {
+  BlockTouches(contentCanvasGroup, true);
+  BlockTouches(mainCanvasGroup, true);
+}
+
+void AdsNativeView::OnAdLoaded() {
+  _isRegister = false;
+  if (_isActive) TryToShowAds();
+}
+
+void AdsNativeView::RefreshAdContents() {
+  platform::EngineLog::Info("[Native View] RefreshAdContents");
+  if (!_isActive) return;
+  BlockTouches(contentCanvasGroup, false);
+  BlockTouches(mainCanvasGroup, false);
+  SetObjectActive(loadingGameObject, false);
+  SetObjectActive(adsNativeContents, true);
+  if (fakeAdsView != nullptr) fakeAdsView->Object().SetActive(false);
+
+  INativeAds& loader = *_nativeAdsLoader;
+  if (adsIcon != nullptr)
+    if (TextureRef icon = loader.IconTexture()) adsIcon->texture = std::move(icon);
+  ShowImages(loader.ImagesTexture());
+  if (_isRegister) return;
+  RegisterViews();
+  _isRegister = true;
+}
+
+void AdsNativeView::ShowImages(const std::vector<TextureRef>* images) {
+  // Slot 0 and slot 1 both show the first image; with none they stay hidden.
+  const bool hasImage = images != nullptr && !images->empty() && images->front() != nullptr;
+  for (std::size_t slot = 0; slot < imageTexture.size() && slot < 2; ++slot) {
+    platform::RawImage* image = imageTexture[slot];
+    if (image == nullptr) continue;
+    if (hasImage) image->texture = images->front();
+    image->Object().SetActive(hasImage);
+  }
+}
+
+void AdsNativeView::RegisterViews() {
+  platform::EngineLog::Info("[Native View] Register View");
+  INativeAds& loader = *_nativeAdsLoader;
+  if (TextureRef adChoices = loader.AdChoicesTexture(); adChoices && adsChoicesIcon != nullptr) {
+    adsChoicesIcon->texture = std::move(adChoices);
+    adsChoicesIcon->Object().SetActive(true);
+    loader.RegisterAdChoicesIcon(&adsChoicesIcon->Object());
+  }
+  if (auto headline = loader.HeadLineStr(); headline && adsHeadLine != nullptr) {
+    adsHeadLine->SetText(*headline);
+    loader.RegisterHeadLine(&adsHeadLine->Object());
+  }
+  if (auto cta = loader.CTA(); cta && adsCtaText != nullptr) {
+    adsCtaText->SetText(*cta);
+    loader.RegisterCTA(&adsCtaText->Object());
+  }
+  if (auto advertiser = loader.Advertiser(); advertiser && advertiserText != nullptr)
+    advertiserText->SetText(*advertiser);
+  if (adsIcon != nullptr) loader.RegisterIcon(&adsIcon->Object());
+  platform::RawImage* secondSlot = imageTexture.size() >= 2 ? imageTexture[1] : nullptr;
+  if (secondSlot != nullptr) loader.RegisterImagesTexture({&secondSlot->Object()});
+  if (adsCtatGameObject != nullptr) loader.RegisterCTA(adsCtatGameObject);
+  if (auto body = loader.BodyTextStr(); body && bodyText != nullptr) bodyText->SetText(*body);
+
+  // The network takes touches on the image through its collider, sized to the image's parent as
+  // laid out now, one frame later.
+  if (secondSlot == nullptr) return;
+  auto* collider = secondSlot->Object().GetComponent<platform::BoxCollider>();
+  platform::SceneObject* parent = secondSlot->Object().Parent();
+  auto* parentRect = parent != nullptr ? parent->GetComponent<platform::RectTransform>() : nullptr;
+  if (collider == nullptr || parentRect == nullptr) return;
+  const platform::Vector2 size = parentRect->RectSize();
+  const platform::Ref<platform::BoxCollider> target(collider);
+  Scipts::Common::TimingHelper::WaitNextFrameThenInvoke([target, size] {
+    if (platform::BoxCollider* live = target.Get()) live->size = {size.x, size.y, 0};
+  });
+}
+
+}  // namespace Scipts::Services::AdsNative::Views

@@ -1,0 +1,34 @@
+// The category list's controller: rebuilds the list copy of the category tiles with their
+// advertisement tiles at every showing, serves it as rows of two tiles, places the rectangle
+// advertisement and moves it out of the way of app-open advertisements while the list is shown.
+#pragma once
+
+#include <vector>
+
+#include "catalogue/ModeSound.h"
+#include "platform/ui/Ui.h"
+#include "selection/GridListController.h"
+#include "selection/ModeCellView.h"
+
+class SelectModeViewController : public GridListController<ModeSound, ModeCellView> {
+ public:
+  SelectModeViewController() : GridListController(2, 450.0F) {}
+
+  // Editor data (the list is the base's `scroller`).
+  platform::Prefab modeCellPrefab;
+
+  // The advertisement tiles go in at these indices, in this order, each where the list then reaches.
+  static constexpr int kPlaceholderIndices[] = {3, 7, 11, 15, 19};
+  void RebuildData();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+  const platform::Prefab& RowTemplate() const override { return modeCellPrefab; }
+
+ private:
+  void OnShowBegin();
+  void OnHideBegin();
+
+  platform::ViewContainer* _refView = nullptr;
+};
