@@ -5,6 +5,7 @@
 #include "ads/NativeSlotPrefab.h"
 #include "foundation/GameConstants.h"
 #include "platform/data/Assets.h"
+#include "platform/data/TemplateFinish.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
@@ -67,7 +68,8 @@ void BuildSelectGunView(SceneObject& root) {
   controller.backButton = &UiChild(root, "backButton", 160, 160).AddComponent<platform::Button>();
   SceneObject& list = AddSelectionList(root, "scroller");
   controller.scroller = list.GetComponent<platform::RecyclingList>();
-  controller.cellPrefab = SoundCellRowPrefab();
+  controller.cellPrefab = platform::TemplateFinish::Finished(SoundCellRowPrefab());
+  controller.adFlTransform = platform::CreateUiChild(root, "adFlTransform").GetComponent<platform::RectTransform>();
 }
 
 }  // namespace

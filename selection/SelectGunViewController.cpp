@@ -60,7 +60,10 @@ void SelectGunViewController::OnFirstFrame() {
       Scipts::Common::TimingHelper::WaitNextFrameThenInvoke(
           [] { ServiceLocator::Instance().Resolve<AdsHelper>().HideRectAds(); });
     });
-    _viewRef->onHideBegin.AddListener([this] { ShowList(false); });
+    _viewRef->onHideBegin.AddListener([this] {
+      CloseAdFly();
+      ShowList(false);
+    });
   }
   if (backButton != nullptr)
     backButton->onPointerUp.AddListener([this] {
@@ -93,3 +96,5 @@ void SelectGunViewController::OnDisabled() {
 void SelectGunViewController::ShowList(bool shown) {
   if (scroller) scroller->Object().SetActive(shown);
 }
+
+void SelectGunViewController::ShowAdFly() { SpawnAdFly(); }

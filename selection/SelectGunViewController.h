@@ -1,10 +1,12 @@
 // The sound list's controller: builds the list copy of one category with its advertisement tiles,
 // serves it to the list as rows of three tiles, reloads it when the view shows and one frame after an
-// unlock, places the rectangle advertisement and wires the back button.
+// unlock, places the rectangle advertisement, wires the back button and closes its partner offer
+// when it begins to hide.
 #pragma once
 
 #include <memory>
 
+#include "ads/AdFlyHost.h"
 #include "catalogue/SoundConfig.h"
 #include "catalogue/SoundType.h"
 #include "platform/ui/Localization.h"
@@ -13,7 +15,7 @@
 #include "selection/GridListController.h"
 #include "selection/SoundCellView.h"
 
-class SelectGunViewController : public GridListController<SoundConfig, SoundCellView> {
+class SelectGunViewController : public GridListController<SoundConfig, SoundCellView>, public AdFlyHost {
  public:
   SelectGunViewController() : GridListController(3, 284.0F) {}
 
@@ -36,6 +38,8 @@ class SelectGunViewController : public GridListController<SoundConfig, SoundCell
 
  private:
   void ShowList(bool shown);
+  // The partner offer under adFlTransform; nothing calls it in this build.
+  void ShowAdFly();
 
   platform::ViewContainer* _viewRef = nullptr;
 };

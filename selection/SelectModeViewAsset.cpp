@@ -5,6 +5,7 @@
 #include "ads/NativeSlotPrefab.h"
 #include "foundation/GameConstants.h"
 #include "platform/data/Assets.h"
+#include "platform/data/TemplateFinish.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/RecyclingList.h"
@@ -68,7 +69,8 @@ void BuildSelectModeView(SceneObject& root) {
 
   SceneObject& list = AddSelectionList(root, "scroller");
   controller.scroller = list.GetComponent<platform::RecyclingList>();
-  controller.modeCellPrefab = ModeCellRowPrefab();
+  controller.modeCellPrefab = platform::TemplateFinish::Finished(ModeCellRowPrefab());
+  controller.adFlTransform = platform::CreateUiChild(root, "adFlTransform").GetComponent<platform::RectTransform>();
 }
 
 }  // namespace

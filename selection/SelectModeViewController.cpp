@@ -41,6 +41,7 @@ void SelectModeViewController::OnShowBegin() {
 }
 
 void SelectModeViewController::OnHideBegin() {
+  CloseAdFly();
   if (_compositeDisposable) _compositeDisposable->Clear();
   if (scroller) scroller->Object().SetActive(false);
 }

@@ -1,16 +1,18 @@
 // The category list's controller: rebuilds the list copy of the category tiles with their
 // advertisement tiles at every showing, serves it as rows of two tiles, places the rectangle
-// advertisement and moves it out of the way of app-open advertisements while the list is shown.
+// advertisement and moves it out of the way of app-open advertisements while the list is shown; it
+// closes its partner offer when it begins to hide, and never opens one.
 #pragma once
 
 #include <vector>
 
+#include "ads/AdFlyHost.h"
 #include "catalogue/ModeSound.h"
 #include "platform/ui/Ui.h"
 #include "selection/GridListController.h"
 #include "selection/ModeCellView.h"
 
-class SelectModeViewController : public GridListController<ModeSound, ModeCellView> {
+class SelectModeViewController : public GridListController<ModeSound, ModeCellView>, public AdFlyHost {
  public:
   SelectModeViewController() : GridListController(2, 450.0F) {}
 
@@ -29,6 +31,8 @@ class SelectModeViewController : public GridListController<ModeSound, ModeCellVi
  private:
   void OnShowBegin();
   void OnHideBegin();
+  // The category list makes no partner offer: nothing calls this, and it does nothing.
+  void ShowAdFly() {}
 
   platform::ViewContainer* _refView = nullptr;
 };

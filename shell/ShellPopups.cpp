@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/NativeSlotPrefab.h"
 #include "foundation/GameConstants.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Localization.h"
@@ -50,6 +51,16 @@ platform::PopupContainer& AddPopupRoot(SceneObject& root) {
   return container;
 }
 
+// The popup's native advertisement slot, under its controls. It stays off until the popup's show
+// hands it to the root's slot stack.
+AdsNativeView& AddNativeSlot(SceneObject& root) {
+  constexpr float kSlotWidth = 900.0F;
+  constexpr float kSlotHeight = 480.0F;
+  AdsNativeView& slot = BuildNativeSlot(root, "nativeView", kSlotWidth, kSlotHeight);
+  slot.Object().SetActive(false);
+  return slot;
+}
+
 void BuildCommonMessagePopup(SceneObject& root) {
   root.AddComponent<platform::Canvas>();
   auto& container = root.AddComponent<platform::PopupContainer>();
@@ -81,6 +92,7 @@ void BuildSettingPopup(SceneObject& root) {
     if (SettingPopup* live = self.Get()) live->OpenLanguagePopup();
   });
   popup.closeButton = &AddControl<platform::Button>(root, "closeButton", kCloseTerm);
+  popup.nativeView = &AddNativeSlot(root);
 }
 
 void BuildAlertPopup(SceneObject& root) {
@@ -90,6 +102,7 @@ void BuildAlertPopup(SceneObject& root) {
   alert._messageLocalize = &AddLocalizedLabel(root, "Message");
   alert.confirmButton = &AddControl<platform::Button>(root, "confirmButton", kOpenSettingsTerm);
   alert.cancelButton = &AddControl<platform::Button>(root, "cancelButton", kCancelTerm);
+  alert.nativeView = &AddNativeSlot(root);
 }
 
 // Five star controls pass 1 to 5. The first entry of the star list is the confirm control, so it
@@ -119,6 +132,7 @@ void BuildRatePopup(SceneObject& root) {
   }
   popup.yesButton = &AddControl<platform::Button>(root, "yesButton", kRateYesTerm);
   popup.noButton = &AddControl<platform::Button>(root, "noButton", kRateNoTerm);
+  popup.nativeView = &AddNativeSlot(root);
 }
 
 // A language's name in that language, as the user looks for it; a language not listed shows its own
@@ -153,6 +167,7 @@ void BuildLanguagePopup(SceneObject& root) {
   close.onPointerUp.AddListener([container] {
     if (platform::PopupContainer* live = container.Get()) live->Hide();
   });
+  popup.nativeView = &AddNativeSlot(root);
 }
 
 }  // namespace

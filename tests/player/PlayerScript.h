@@ -56,4 +56,15 @@ inline std::vector<std::string> Kind(const std::vector<std::string>& lines, cons
   return picked;
 }
 
+// Of one dump's lines (without their frame prefix), the line `header` and the lines of every object
+// under it; empty when the dump has no such line.
+inline std::vector<std::string> DumpSubtree(const std::vector<std::string>& dump, const std::string& header) {
+  const auto start = std::find(dump.begin(), dump.end(), header);
+  if (start == dump.end()) return {};
+  const auto depth = [](const std::string& line) { return line.find_first_not_of(' ', 4); };
+  std::vector<std::string> tree{*start};
+  for (auto it = start + 1; it != dump.end() && depth(*it) > depth(*start); ++it) tree.push_back(*it);
+  return tree;
+}
+
 }  // namespace testing_support

@@ -30,16 +30,6 @@ std::vector<Lines> Dumps(const Lines& lines) {
   return dumps;
 }
 
-// The dump lines of the object on line `header` and of everything under it.
-Lines Subtree(const Lines& dump, const std::string& header) {
-  const auto start = std::find(dump.begin(), dump.end(), header);
-  if (start == dump.end()) return {};
-  const auto depth = [](const std::string& line) { return line.find_first_not_of(' ', 4); };
-  Lines tree{*start};
-  for (auto it = start + 1; it != dump.end() && depth(*it) > depth(*start); ++it) tree.push_back(*it);
-  return tree;
-}
-
 Lines BackgroundSaves(const Lines& lines) {
   Lines saves;
   for (const auto& line : Kind(lines, "save"))
@@ -131,7 +121,7 @@ TEST_F(BackgroundTraceTest, WithoutTheStoreStartedThePopupHasNothingToShow) {
   EXPECT_TRUE(Contains(Kind(run.lines, "log"), "log Total: 0"));
   const std::vector<Lines> dumps = Dumps(run.lines);
   ASSERT_EQ(dumps.size(), 2U);
-  const Lines popup = Subtree(dumps[1], "dump   SelectBackGroundUIPopup [Visible]");
+  const Lines popup = testing_support::DumpSubtree(dumps[1], "dump   SelectBackGroundUIPopup [Visible]");
   ASSERT_FALSE(popup.empty());
   EXPECT_TRUE(std::none_of(popup.begin(), popup.end(),
                            [](const std::string& line) { return line.find("Cell ") != std::string::npos; }));

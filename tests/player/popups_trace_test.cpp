@@ -307,4 +307,39 @@ TEST_F(PopupsTraceTest, EveryPopupPutsUpTheRectangleAndRestoresWhatItFound) {
   }
 }
 
+// With "show_native_ads" on, each popup's slot is the one native slot shown: the language popup's
+// takes over from the settings popup's below it and hands back to it on closing; with the switch off
+// no popup slot shows and nothing is loaded.
+TEST_F(PopupsTraceTest, APopupsNativeSlotShowsAboveTheOnesBelowItOnlyWhileTheRemoteSwitchIsOn) {
+  const std::string network = folder.Path() / "native.json";
+  std::ofstream(network) << R"({"loads": [{"answer": "loaded", "afterFrames": 2, "headline": "Fresh bread"}]})";
+  const std::string script = kCategoryList + kOpenSettings + "frames 40\ndump\n" +
+                             "tap languageButton\nuntil visible LanguagePopup\nframes 40\ndump\n" +
+                             "tap LanguagePopup/closeButton\nframes 40\ndump\n";
+  const auto slotOf = [](const Lines& dump, const std::string& popup) {
+    for (const auto& line : testing_support::DumpSubtree(dump, "dump   " + popup + " [Visible]"))
+      if (line.starts_with("dump     nativeView ")) return line.substr(line.find(" native=") + 1);
+    return std::string();
+  };
+  const std::string shown = R"(native=shown headline="Fresh bread")";
+
+  const PlayerRun on = Play(script, Answers(R"("GetRemoteConfigBoolValue": {"show_native_ads": true})"),
+                            {"--native-ads", network});
+  const std::vector<Lines> dumps = Dumps(on.lines);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(slotOf(dumps[0], "SettingPopup"), shown);
+  EXPECT_EQ(slotOf(dumps[1], "SettingPopup"), "") << "deactivated under the language popup";
+  EXPECT_EQ(slotOf(dumps[1], "LanguagePopup"), shown);
+  EXPECT_EQ(slotOf(dumps[2], "SettingPopup"), shown) << "back on top once the language popup closed";
+
+  const PlayerRun off = Play(script, Answers(), {"--native-ads", network});
+  const std::vector<Lines> plain = Dumps(off.lines);
+  ASSERT_EQ(plain.size(), 3u);
+  EXPECT_TRUE(Contains(plain[0], "dump   SettingPopup [Visible]"));
+  EXPECT_EQ(slotOf(plain[0], "SettingPopup"), "");
+  EXPECT_EQ(slotOf(plain[1], "LanguagePopup"), "");
+  EXPECT_TRUE(std::none_of(off.lines.begin(), off.lines.end(),
+                           [](const std::string& l) { return l.find("] native load ") != std::string::npos; }));
+}
+
 }  // namespace

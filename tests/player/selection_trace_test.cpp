@@ -87,7 +87,8 @@ constexpr const char* kToMemeSounds =
 
 // From a fresh data folder: a category tile, an unlocked sound, the play view plays it on a tap of its
 // fire area; back to the sound list (interstitial 9999), back to the category list (9999 at that later
-// showing); entering the sound list from the category list asked for 1991.
+// showing); entering the sound list from the category list asked for 1991. Each tile clicks as it is
+// tapped, as every button of the app does.
 TEST_F(SelectionTraceTest, TheMainRoadOpensAndPlaysAChosenSoundAndComesBack) {
   const PlayerRun run = Play(std::string(kToMemeSounds) +
                              "tap SelectGunView/scroller[1]/openGunViewButton\n"  // MEME 2
@@ -104,8 +105,9 @@ TEST_F(SelectionTraceTest, TheMainRoadOpensAndPlaysAChosenSoundAndComesBack) {
                              "frames 1\n");
   EXPECT_EQ(
       FirstMissingInOrder(
-          run.lines, {"ui visible SelectModeView", "ui hidden SelectModeView", "ui show SelectGunView",
-                      "ui visible SelectGunView", "android ShowInterAds [1991]", "ui hidden SelectGunView",
+          run.lines, {"ui visible SelectModeView", "audio effect Audio/UI/Click", "ui hidden SelectModeView",
+                      "ui show SelectGunView", "ui visible SelectGunView", "android ShowInterAds [1991]",
+                      "audio effect Audio/UI/Click", "ui hidden SelectGunView",
                       R"(android LogEvent ["use_gun","{\\"name\\":\\"2\\"}"])", "ui show GunView",
                       "ui visible GunView", "audio play Audio/MEME/MEME_2", "ui hide GunView",
                       "ui visible SelectGunView", "android ShowInterAds [9999]", "ui hidden SelectGunView",
