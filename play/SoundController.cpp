@@ -42,7 +42,6 @@ void SoundController::OnDisabled() {
 }
 
 void SoundController::OnFrame() {
-  platform::Component::OnFrame();
   if (!_isPlay) return;
   const GamePlaySound* sound = GamePlaySound::Instance.Get();
   if (sound != nullptr && sound->CheckFinishSound()) SetStateNormal();

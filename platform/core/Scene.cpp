@@ -144,6 +144,8 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent, std::
 void Scene::Register(Component& component) {
   component.sceneSlot_ = components_.size();
   components_.push_back(&component);
+  component.frameSlot_ = frameTakers_.size();
+  frameTakers_.push_back(&component);
 }
 
 void Scene::Register(std::unique_ptr<SceneObject> object) {
@@ -158,6 +160,10 @@ void Scene::Awaken(Component& c) {
   }
   if (!c.enabled_ && c.object_->ActiveInHierarchy()) {
     c.enabled_ = true;
+    if (!c.started_ && !c.awaitingStart_) {
+      c.awaitingStart_ = true;
+      startQueue_.push_back(&c);
+    }
     RunHook(c, "OnEnabled", [&c] { c.OnEnabled(); });
   }
 }
@@ -201,22 +207,39 @@ void Scene::Disable(SceneObject& object) {
 }
 
 void Scene::RunFirstFrames() {
-  // Components made while this runs start at the next frame step.
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->started_ || !c->enabled_) continue;
+  // Components enabled while this runs start at the next frame step. Those of this step start in
+  // creation order, whatever the order they were enabled in.
+  starting_.swap(startQueue_);
+  std::sort(starting_.begin(), starting_.end(),
+            [](const Component* a, const Component* b) { return a->sceneSlot_ < b->sceneSlot_; });
+  for (Component* c : starting_) {
+    c->awaitingStart_ = false;
+    // Disabled again since it was queued: its next enabling queues it again.
+    if (c->started_ || !c->enabled_) continue;
     c->started_ = true;
     RunHook(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
   }
+  starting_.clear();
 }
 
 void Scene::RunFrames() {
-  const std::size_t count = components_.size();
+  bool anyLeft = false;
+  const std::size_t count = frameTakers_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->enabled_) RunHook(*c, "OnFrame", [c] { c->OnFrame(); });
+    Component* c = frameTakers_[i];
+    if (c == nullptr || !c->started_ || !c->enabled_) continue;
+    RunHook(*c, "OnFrame", [c] { c->OnFrame(); });
+    anyLeft = anyLeft || !c->takesFrames_;
   }
+  if (!anyLeft) return;
+  // Those that turned out to have no frame work leave the list; the order of the others stays.
+  std::size_t kept = 0;
+  for (Component* c : frameTakers_) {
+    if (c != nullptr && !c->takesFrames_) continue;
+    if (c != nullptr) c->frameSlot_ = kept;
+    frameTakers_[kept++] = c;
+  }
+  frameTakers_.resize(kept);
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -283,7 +306,11 @@ void Scene::DestroyNow(SceneObject& object) {
   if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
   for (SceneObject* o : subtree) {
-    for (auto& c : o->components_) components_[c->sceneSlot_] = nullptr;
+    for (auto& c : o->components_) {
+      components_[c->sceneSlot_] = nullptr;
+      if (c->takesFrames_) frameTakers_[c->frameSlot_] = nullptr;
+      if (c->awaitingStart_) std::erase(startQueue_, c.get());
+    }
     objects_[o->sceneSlot_].reset();
   }
   hasDeadEntries_ = true;
@@ -294,6 +321,8 @@ void Scene::Compact() {
   hasDeadEntries_ = false;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+  std::erase(frameTakers_, nullptr);
+  for (std::size_t i = 0; i < frameTakers_.size(); ++i) frameTakers_[i]->frameSlot_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o == nullptr; });
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
 }

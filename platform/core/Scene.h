@@ -61,7 +61,8 @@ class Ref {
   std::weak_ptr<const char> token_;
 };
 
-// A behaviour attached to a scene object. Overrides call the base first.
+// A behaviour attached to a scene object. Overrides of its hooks call the base first (OnFrame has no
+// base to call).
 class Component : public Lifetime {
  public:
   virtual ~Component() = default;
@@ -81,8 +82,6 @@ class Component : public Lifetime {
   virtual void OnEnabled() {}
   // Once, at the first frame step after creation or first activation, before any OnFrame.
   virtual void OnFirstFrame() {}
-  // Every frame, for active started components.
-  virtual void OnFrame() {}
   // At deactivation, and before an enabled component is destroyed.
   virtual void OnDisabled() {}
   // When the deferred destroy is carried out.
@@ -100,11 +99,20 @@ class Component : public Lifetime {
  private:
   friend class Scene;
   friend class SceneObject;
+
+  // Every frame, for active started components. The default does nothing but take the component
+  // off the scene's per-frame list, so a component without frame work costs no frame anything; it
+  // is private so that no override can call it.
+  virtual void OnFrame() { takesFrames_ = false; }
+
   SceneObject* object_ = nullptr;
   std::size_t sceneSlot_ = 0;  // index in the scene's creation-ordered list
+  std::size_t frameSlot_ = 0;  // index in the scene's per-frame list while takesFrames_
+  bool takesFrames_ = true;
   bool created_ = false;
   bool enabled_ = false;  // OnEnabled ran and OnDisabled has not run since
   bool started_ = false;
+  bool awaitingStart_ = false;  // in the scene's start queue
 };
 
 // A builder of an object tree: adds components and children and sets the editor references.
@@ -234,8 +242,15 @@ class Scene {
   Runtime& runtime_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<Component*> components_;                 // creation order; null once destroyed
+  // The components whose OnFrame does work (or has not run yet), in creation order; null once
+  // destroyed.
+  std::vector<Component*> frameTakers_;
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Component*> awakenQueue_;  // components added during a prefab build
+  // Enabled components not started yet, for the next first-frame step; only they are visited then,
+  // so a frame costs nothing for the components that started long ago.
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> starting_;  // the queue being run (its buffer kept)
   int buildDepth_ = 0;
   std::vector<std::vector<SceneObject*>> childWalks_;  // one per level of a running walk
   std::size_t childWalkDepth_ = 0;

@@ -111,7 +111,6 @@ std::size_t RecyclingList::RecycledCount() const {
 }
 
 void RecyclingList::OnFrame() {
-  Component::OnFrame();
   if (reloadPending_) ReloadData(0.0F);
 }
 

@@ -94,6 +94,77 @@ TEST_F(SceneTest, InactiveObjectWakesAndStartsOnlyWhenActivated) {
   EXPECT_EQ(journal, (std::vector<std::string>{"s created 2", "s enabled 2", "s first 3"}));
 }
 
+// The first-frame step: components start in creation order whatever order they were enabled in; one
+// enabled by another's first frame starts at the next step; one disabled before its step starts once
+// enabled again, and one destroyed before its step never starts.
+TEST_F(SceneTest, ComponentsStartInCreationOrderAtTheStepAfterTheirEnabling) {
+  auto& early = Scene().CreateObject("Early");
+  early.SetActive(false);
+  early.AddComponent<Probe>(&journal, "early");
+  auto& late = Scene().CreateObject("Late");
+  late.SetActive(false);
+  late.AddComponent<Probe>(&journal, "late");
+  auto& paused = Scene().CreateObject("Paused");
+  paused.AddComponent<Probe>(&journal, "paused");
+  // Made and destroyed in one frame, after that frame's first-frame step.
+  struct Spawner : platform::Component {
+    std::vector<std::string>* journal;
+    explicit Spawner(std::vector<std::string>* j) : journal(j) {}
+    void OnFrame() override {
+      if (platform::Runtime::Current().Frame() != 1) return;
+      auto& doomed = Object().GetScene().CreateObject("Doomed");
+      doomed.AddComponent<Probe>(journal, "doomed");
+      Object().GetScene().Destroy(doomed);
+    }
+  };
+  Scene().CreateObject("Spawner").AddComponent<Spawner>(&journal);
+  struct Waker : platform::Component {
+    SceneObject* target;
+    explicit Waker(SceneObject* t) : target(t) {}
+    void OnFirstFrame() override { target->SetActive(true); }
+  };
+  auto& sleeper = Scene().CreateObject("Sleeper");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<Probe>(&journal, "sleeper");
+  Scene().CreateObject("Waker").AddComponent<Waker>(&sleeper);
+  late.SetActive(true);
+  early.SetActive(true);
+  paused.SetActive(false);
+  Frames(2);
+  paused.SetActive(true);
+  Frames(1);
+  const std::vector<std::string> starts = [&] {
+    std::vector<std::string> picked;
+    for (const auto& line : journal)
+      if (line.find(" first ") != std::string::npos) picked.push_back(line);
+    return picked;
+  }();
+  EXPECT_EQ(starts,
+            (std::vector<std::string>{"early first 1", "late first 1", "sleeper first 2", "paused first 3"}));
+}
+
+// Components without frame work drop out of the frame walk; those with it keep their frames and their
+// creation order through those departures and through destructions around them.
+TEST_F(SceneTest, FrameWorkKeepsItsOrderAsComponentsWithoutItDropOutAndOthersAreDestroyed) {
+  struct Idle : platform::Component {};
+  std::vector<Probe*> busy;
+  const auto addBusy = [&](const char* tag) {
+    busy.push_back(&Scene().CreateObject(tag).AddComponent<Probe>(&journal, tag));
+    busy.back()->logFrames = true;
+  };
+  addBusy("b0");
+  SceneObject& idle = Scene().CreateObject("idle");
+  idle.AddComponent<Idle>();
+  for (const char* tag : {"b1", "b2", "b3"}) addBusy(tag);
+  Frames(2);  // the idle one has left the walk
+  Scene().Destroy(busy[1]->Object());
+  Scene().Destroy(idle);
+  Frames(1);
+  journal.clear();
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b0 frame 4", "b2 frame 4", "b3 frame 4"}));
+}
+
 TEST_F(SceneTest, DeactivatingAParentDisablesActiveChildrenOnly) {
   auto& parent = Scene().CreateObject("P");
   auto& on = Scene().CreateObject("On", &parent);
