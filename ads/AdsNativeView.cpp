@@ -36,7 +36,10 @@ void AdsNativeView::SetActive(bool isActive) {
                                      : "[Native View] SetActive called: False");
   if (isActive) {
     if (_nativeAdsLoader) _nativeAdsLoader->AddOnLoadedCallback(LoadedCallback());
-    if (!refreshLoop_.IsRunning()) refreshLoop_ = platform::OwnedTask::Start(RefreshLoop());
+    // A routine cannot run on an object that is not active: a slot filled in a hidden list asks
+    // again only once its list shows and fills it again.
+    if (!refreshLoop_.IsRunning() && Object().ActiveInHierarchy())
+      refreshLoop_ = platform::OwnedTask::Start(RefreshLoop());
     _activeCount += 1;
     return;
   }

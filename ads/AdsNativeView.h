@@ -17,7 +17,8 @@ namespace Scipts::Services::AdsNative::Views {
 class FakeAdsView;
 
 // Rules beyond the steps of each operation:
-// - One refresh loop at most: SetActive(true) starts it unless it runs; SetActive(false), the slot's
+// - One refresh loop at most: SetActive(true) starts it unless it runs or the slot's object is not
+//   active in the hierarchy (a routine does not run on an inactive object); SetActive(false), the slot's
 //   disabling (its object or one above it going inactive) and its destruction end it. A disabled
 //   slot is inactive: it asks for nothing until SetActive(true) again.
 // - Init lets go of the previous loader with the callbacks into this slot, so no earlier loader and

@@ -215,6 +215,24 @@ TEST_F(NativeSlotTest, DisablingOrDestroyingASlotEndsItsLoopAndItsCallbacks) {
       << "the other slot asked twice as it started and at 1 s, then went";
 }
 
+// A list reloaded while hidden fills its slots on inactive objects: they ask once, as they are filled,
+// and start no refresh loop until a later filling finds them shown.
+TEST_F(NativeSlotTest, ASlotStartedWhileItsObjectIsInactiveRunsNoRefreshLoop) {
+  Script({Unanswered()});
+  AdsNativeView& slot = MakeSlot();
+  platform::SceneObject& list = *slot.Object().Parent();
+  list.SetActive(false);
+  Start(slot);
+  EXPECT_TRUE(slot.IsActive());
+  EXPECT_FALSE(slot.IsRefreshing());
+  const int requests = Count(RequestLine());
+  Frames(90);
+  EXPECT_EQ(Count(RequestLine()), requests) << "nothing asks every second behind the hidden list";
+  list.SetActive(true);
+  Start(slot);
+  EXPECT_TRUE(slot.IsRefreshing());
+}
+
 TEST_F(NativeSlotTest, AnAdvertisementWithoutImagesLeavesTheImageSlotsHiddenAndRefusalsAreLogged) {
   NativeAdAnswer answer = Loaded("Words only");
   answer.assets.images.clear();
