@@ -2,40 +2,26 @@
 // against the empty frame step of scheduler_bench.cpp (BM_EmptyFrameStep) in the same run.
 #include <benchmark/benchmark.h>
 
+#include "BenchApp.h"
 #include "catalogue/GunDataController.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Runtime.h"
-#include "platform/data/Assets.h"
 #include "platform/ui/Ui.h"
 #include "play/GamePlaySound.h"
 #include "play/GunViewController.h"
-#include "player/DataFolders.h"
-#include "player/StartScene.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/SimpleViewController.h"
 
 namespace {
 
-BaseCustomUIView* View(const std::string& name) {
-  return ServiceLocator::Instance().Resolve<SimpleViewController>().GetView(name);
-}
+using bench::View;
 
 void BM_PlayViewFrameWithSoundAndCountdown(benchmark::State& state) {
   ServiceLocator::ResetForNewProcess();
   PopupStackRegistry::ResetForNewProcess();
   platform::Runtime runtime(platform::RuntimeOptions{30});
-  platform::AssetStore::SetSearchPath(player::DefaultAssetFolders());  // saves stay in memory
-  player::BuildStartScene(runtime.GetScene());
-  const bool started = runtime.StepUntil(
-      [] {
-        const auto* modes = ServiceLocator::Instance().IsRegistered<SimpleViewController>()
-                                ? View(GameConstants::SELECT_MODE_VIEW_NAME)
-                                : nullptr;
-        return modes != nullptr && modes->IsVisible();
-      },
-      60 * 30);
+  const bool started = bench::StartToCategoryList(runtime);
   auto* play = View(GameConstants::GUN_VIEW_NAME);
   const auto* sounds =
       ServiceLocator::Instance().Resolve<GunDataController>().GetSoundByType(SoundType::FARTING);

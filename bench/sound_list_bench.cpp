@@ -5,40 +5,25 @@
 
 #include <memory>
 
+#include "BenchApp.h"
 #include "bridge/EditorBridge.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Runtime.h"
-#include "platform/data/Assets.h"
 #include "platform/ui/RecyclingList.h"
-#include "player/DataFolders.h"
-#include "player/StartScene.h"
 #include "selection/SelectGunViewController.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/SimpleViewController.h"
 
 namespace {
 
-BaseCustomUIView* View(const std::string& name) {
-  return ServiceLocator::Instance().Resolve<SimpleViewController>().GetView(name);
-}
+using bench::View;
 
 // The app started on a screen short enough for the list to scroll, on the sound list of MEME; none
 // when it did not get there.
 platform::RecyclingList* OpenMemeSounds(platform::Runtime& runtime) {
-  platform::AssetStore::SetSearchPath(player::DefaultAssetFolders());  // saves stay in memory
-  player::BuildStartScene(runtime.GetScene());
-  const bool started = runtime.StepUntil(
-      [] {
-        const auto* modes = ServiceLocator::Instance().IsRegistered<SimpleViewController>()
-                                ? View(GameConstants::SELECT_MODE_VIEW_NAME)
-                                : nullptr;
-        return modes != nullptr && modes->IsVisible();
-      },
-      60 * 30);
-  if (!started) return nullptr;
+  if (!bench::StartToCategoryList(runtime)) return nullptr;
   View(GameConstants::SELECT_MODE_VIEW_NAME)->InstantHide();
   auto* sounds = View(GameConstants::SELECT_GUN_VIEW_NAME);
   sounds->Object().GetComponent<SelectGunViewController>()->Init(SoundType::MEME);

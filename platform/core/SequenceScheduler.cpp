@@ -41,14 +41,6 @@ bool HeapLater(const auto& a, const auto& b) {
   return a.due > b.due || (a.due == b.due && a.order > b.order);
 }
 
-// Generations are drawn from one counter for every scheduler, so a handle's id is never that of a
-// sequence on another scheduler: a handle passed to the wrong scheduler finds nothing there.
-std::uint32_t NextGeneration() {
-  static std::uint32_t last = 0;
-  if (++last == 0) ++last;
-  return last;
-}
-
 std::string DescribeError(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -90,39 +82,20 @@ SequenceScheduler& SequenceScheduler::Global() {
   return scheduler;
 }
 
-std::uint64_t SequenceScheduler::MakeId(std::size_t slot, std::uint32_t generation) {
-  return (static_cast<std::uint64_t>(generation) << 32) | static_cast<std::uint64_t>(slot + 1);
-}
-
-SequenceScheduler::Entry* SequenceScheduler::Find(SequenceHandle handle) {
-  return const_cast<Entry*>(std::as_const(*this).Find(handle));
-}
+// The table's ids are unique across every scheduler, so a handle passed to the wrong scheduler finds
+// nothing there.
+SequenceScheduler::Entry* SequenceScheduler::Find(SequenceHandle handle) { return entries_.Find(handle.id); }
 
 const SequenceScheduler::Entry* SequenceScheduler::Find(SequenceHandle handle) const {
-  if (!handle.IsSet()) return nullptr;
-  const std::uint64_t low = handle.id & 0xffffffffu;
-  if (low == 0) return nullptr;
-  const std::size_t slot = static_cast<std::size_t>(low - 1);
-  if (slot >= entries_.size()) return nullptr;
-  const Entry& e = entries_[slot];
-  if (e.state == State::Free || e.generation != static_cast<std::uint32_t>(handle.id >> 32)) return nullptr;
-  return &e;
+  return entries_.Find(handle.id);
 }
 
 SequenceHandle SequenceScheduler::Run(Sequence sequence, Segment segment) {
   auto coro = sequence.Release();
   if (!coro) return {};
-  std::size_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = entries_.size();
-    entries_.emplace_back();
-  }
-  Entry& e = entries_[slot];
+  const std::uint64_t id = entries_.Claim();
+  Entry& e = entries_.At(id);
   e.coro = coro;
-  e.generation = NextGeneration();
   e.state = State::Executing;
   e.segment = segment;
   e.paused = false;
@@ -131,7 +104,6 @@ SequenceHandle SequenceScheduler::Run(Sequence sequence, Segment segment) {
   e.waitingOn = {};
   e.waiters.clear();
   ++runningCount_;
-  const std::uint64_t id = MakeId(slot, e.generation);
   Step(id);
   return SequenceHandle{id};
 }
@@ -190,8 +162,7 @@ void SequenceScheduler::Finish(std::uint64_t id, Entry& e) {
   waiters.swap(e.waiters);
   const std::exception_ptr error = coro.promise().error;
   e.coro = {};
-  e.state = State::Free;
-  freeSlots_.push_back(static_cast<std::size_t>((id & 0xffffffffu) - 1));
+  entries_.Release(id);
   --runningCount_;
   coro.destroy();  // local destructors may call back into the scheduler: the slot is already free
   if (error) EngineLog::Error("Sequence ended by an error: " + DescribeError(error));
@@ -215,11 +186,8 @@ void SequenceScheduler::Kill(SequenceHandle handle) {
 }
 
 void SequenceScheduler::KillAll() {
-  for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
-    Entry& e = entries_[slot];
-    if (e.state == State::Free) continue;
-    Kill(SequenceHandle{MakeId(slot, e.generation)});
-  }
+  for (std::size_t slot = 0; slot < entries_.SlotCount(); ++slot)
+    if (const std::uint64_t id = entries_.IdAt(slot)) Kill(SequenceHandle{id});
 }
 
 void SequenceScheduler::Pause(SequenceHandle handle) {

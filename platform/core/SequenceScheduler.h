@@ -14,6 +14,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceFrames.h"
+#include "platform/core/SlotTable.h"
 
 namespace platform {
 
@@ -138,12 +139,11 @@ class SequenceScheduler : public Component {
   void OnDestroyed() override;
 
  private:
-  enum class State : std::uint8_t { Free, Executing, Ready, Timed, Child, Paused };
+  enum class State : std::uint8_t { Executing, Ready, Timed, Child, Paused };
   struct Entry {
     Sequence::Handle coro{};
-    std::uint32_t generation = 0;
     std::uint32_t stamp = 0;  // bumps at every yield, so stale queue nodes are recognised
-    State state = State::Free;
+    State state = State::Executing;
     Segment segment = Segment::PerFrame;
     bool paused = false;
     bool killRequested = false;
@@ -169,7 +169,6 @@ class SequenceScheduler : public Component {
 
   Entry* Find(SequenceHandle handle);
   const Entry* Find(SequenceHandle handle) const;
-  static std::uint64_t MakeId(std::size_t slot, std::uint32_t generation);
   void Step(std::uint64_t id);
   void Schedule(std::uint64_t id, Entry& entry);
   void MakeReady(std::uint64_t id, Entry& entry);
@@ -177,8 +176,7 @@ class SequenceScheduler : public Component {
   void RunSegment(Segment segment);
   SegmentState& StateOf(Segment segment) { return segments_[segment == Segment::PerFrame ? 0 : 1]; }
 
-  std::vector<Entry> entries_;
-  std::vector<std::size_t> freeSlots_;
+  SlotTable<Entry> entries_;
   SegmentState segments_[2];
   std::vector<Node> batch_, aside_;
   std::uint64_t nextOrder_ = 0;

@@ -27,19 +27,6 @@ std::array<FreeBlock*, kClassCount>& FreeLists() {
 }
 std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
 
-std::uint64_t MakeId(std::size_t slot, std::uint32_t generation) {
-  return (static_cast<std::uint64_t>(generation) << 32) | static_cast<std::uint64_t>(slot + 1);
-}
-std::size_t SlotOf(std::uint64_t id) { return static_cast<std::size_t>((id & 0xFFFFFFFFu) - 1); }
-std::uint32_t GenerationOf(std::uint64_t id) { return static_cast<std::uint32_t>(id >> 32); }
-
-// One counter for every runner, so a handle never names a task of another runner.
-std::uint32_t NextGeneration() {
-  static std::uint32_t last = 0;
-  if (++last == 0) ++last;
-  return last;
-}
-
 void LogError(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -87,8 +74,7 @@ TaskRunner::TaskRunner() {
   // Room for the tasks of a busy screen from the start, so their number going up and down does not
   // grow the lists frame after frame.
   constexpr std::size_t kRoom = 64;
-  entries_.reserve(kRoom);
-  freeSlots_.reserve(kRoom);
+  entries_.Reserve(kRoom);
   waiting_.reserve(kRoom);
   batch_.reserve(kRoom);
   Runtime::Current().AddPhaseWork(FrameSlot::TaskContinuations, [this] { Update(); });
@@ -97,19 +83,18 @@ TaskRunner::TaskRunner() {
 TaskRunner::~TaskRunner() {
   alive_.reset();
   // A frame's locals may reach back here as they go, so each entry is emptied before its frame.
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (const Task::Handle coro = std::exchange(entries_[i].coro, {})) coro.destroy();
+  for (std::size_t slot = 0; slot < entries_.SlotCount(); ++slot)
+    if (const std::uint64_t id = entries_.IdAt(slot))
+      if (const Task::Handle coro = std::exchange(entries_.At(id).coro, {})) coro.destroy();
 }
 
 TaskRunner& TaskRunner::Current() { return Runtime::Current().Facility<TaskRunner>(); }
 
+// The table's ids are unique across every runner, so a handle never names a task of another runner.
+// An entry without a frame is one the runner's end has emptied.
 TaskRunner::Entry* TaskRunner::Find(TaskHandle handle) {
-  if (!handle.IsSet()) return nullptr;
-  const std::size_t slot = SlotOf(handle.id);
-  if (slot >= entries_.size()) return nullptr;
-  Entry& entry = entries_[slot];
-  if (!entry.coro || entry.cancelled || entry.generation != GenerationOf(handle.id)) return nullptr;
-  return &entry;
+  Entry* entry = entries_.Find(handle.id);
+  return entry == nullptr || !entry->coro || entry->cancelled ? nullptr : entry;
 }
 
 const TaskRunner::Entry* TaskRunner::Find(TaskHandle handle) const {
@@ -119,47 +104,38 @@ const TaskRunner::Entry* TaskRunner::Find(TaskHandle handle) const {
 TaskHandle TaskRunner::Start(Task task) {
   Task::Handle coro = task.Release();
   if (!coro) return {};
-  std::size_t slot = 0;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = entries_.size();
-    entries_.emplace_back();
-  }
-  Entry& entry = entries_[slot];
+  const std::uint64_t id = entries_.Claim();
+  Entry& entry = entries_.At(id);
   entry.coro = coro;
-  entry.generation = NextGeneration();
   entry.executing = false;
   entry.cancelled = false;
   ++runningCount_;
-  const std::uint64_t id = MakeId(slot, entry.generation);
   Step(id);
   // A task that ended in its first step leaves an unset handle: nothing of it is left to cancel.
   return IsRunning(TaskHandle{id}) ? TaskHandle{id} : TaskHandle{};
 }
 
 void TaskRunner::Step(std::uint64_t id) {
-  const std::size_t slot = SlotOf(id);
-  Task::Handle coro = entries_[slot].coro;
-  entries_[slot].executing = true;
+  Entry& before = entries_.At(id);
+  const Task::Handle coro = before.coro;
+  before.executing = true;
   coro.resume();
   // The step may have started tasks, so the entry is looked up again.
-  Entry& entry = entries_[slot];
+  Entry& entry = entries_.At(id);
   entry.executing = false;
   if (coro.done() || entry.cancelled) {
     if (coro.done() && coro.promise().error) LogError(coro.promise().error);
-    End(slot);
+    End(id);
     return;
   }
   waiting_.push_back(id);
 }
 
-void TaskRunner::End(std::size_t slot) {
-  Entry& entry = entries_[slot];
+void TaskRunner::End(std::uint64_t id) {
+  Entry& entry = entries_.At(id);
   const Task::Handle coro = std::exchange(entry.coro, {});
   entry.cancelled = false;
-  freeSlots_.push_back(slot);
+  entries_.Release(id);
   --runningCount_;
   coro.destroy();
 }
@@ -172,7 +148,7 @@ void TaskRunner::Cancel(TaskHandle handle) {
     return;
   }
   std::erase(waiting_, handle.id);
-  End(SlotOf(handle.id));
+  End(handle.id);
 }
 
 bool TaskRunner::IsRunning(TaskHandle handle) const { return Find(handle) != nullptr; }
@@ -183,7 +159,7 @@ void TaskRunner::Update() {
   const std::int64_t frame = runtime.Frame();
   batch_.clear();
   std::erase_if(waiting_, [&](std::uint64_t id) {
-    const Task::promise_type& promise = entries_[SlotOf(id)].coro.promise();
+    const Task::promise_type& promise = entries_.At(id).coro.promise();
     if (promise.awaitFrame >= frame || now + kTimeEpsilon < promise.due) return false;
     batch_.push_back(id);
     return true;

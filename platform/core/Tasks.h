@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/SlotTable.h"
+
 namespace platform {
 
 // A lazy, move-only coroutine that owns its frame until a runner takes it. It can co_await Delay and
@@ -114,18 +116,16 @@ class TaskRunner {
  private:
   struct Entry {
     Task::Handle coro{};
-    std::uint32_t generation = 0;
     bool executing = false;
     bool cancelled = false;
   };
   Entry* Find(TaskHandle handle);
   const Entry* Find(TaskHandle handle) const;
   void Step(std::uint64_t id);
-  void End(std::size_t slot);
+  void End(std::uint64_t id);
   void Update();
 
-  std::vector<Entry> entries_;
-  std::vector<std::size_t> freeSlots_;
+  SlotTable<Entry> entries_;
   std::vector<std::uint64_t> waiting_;  // in the order they began waiting
   std::vector<std::uint64_t> batch_;
   std::size_t runningCount_ = 0;

@@ -10,29 +10,19 @@
 #include <vector>
 
 #include "FakeBridge.h"
-#include "RootFixture.h"
+#include "ScreensFixture.h"
 #include "catalogue/GunDataController.h"
 #include "catalogue/ModeSoundData.h"
 #include "catalogue/SoundDatabase.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
-#include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
-#include "platform/data/SaveBackend.h"
-#include "platform/data/SaveStore.h"
 #include "platform/device/Application.h"
 #include "platform/device/Audio.h"
-#include "platform/ui/PopupDatabase.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiTags.h"
 #include "play/GamePlaySound.h"
 #include "play/GunViewController.h"
-#include "play/PlayViewAssets.h"
-#include "selection/SelectionViewAssets.h"
 #include "shell/BaseCustomUIView.h"
-#include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
 #include "shell/SimpleViewController.h"
 
 namespace testing_support {
@@ -52,63 +42,26 @@ inline std::shared_ptr<SoundConfig> MakeSound(SoundType type, int id, double sec
   return sound;
 }
 
-class PlayViewFixture : public RootFixture {
+class PlayViewFixture : public ScreensFixture {
  protected:
   static constexpr int kShowFrames30 = 6;  // 0.2 s of view animation at 30 frames a second
   static constexpr int kShowFrames60 = 12;
 
   void ScriptBridge(FakeBridge& bridge) override {
     bridge.questions["IsOnline"] = true;
-    bridge.onCall = [this](const std::string& call) {
-      if (IsPlayCall(call))
-        android.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + call);
-    };
+    JournalCalls(bridge, {"Vibrate", "ActiveFlashLight", "EnableInterAds", "EnableResumeAds", "ShowRECTAds",
+                          "HideRECTAds", "ShowInterAds"});
   }
 
-  void SetUp() override {
-    RootFixture::SetUp();
-    StartProcess();
-  }
-
-  // A new launch on the same saved records.
-  void Relaunch() {
-    RestartProcess();
-    PopupStackRegistry::ResetForNewProcess();
-    StartProcess();
-  }
-
-  void StartProcess() {
-    platform::SaveStore::UseBackend(disk);
+  void StartProcess() override {
     auto catalogue = std::make_shared<SoundDatabase>();
     catalogue->fartingData = {MakeSound(SoundType::FARTING, 1, 1.0), MakeSound(SoundType::FARTING, 2, 1.0)};
     catalogue->gunData = {MakeSound(SoundType::GUN, 1, 0.5)};
     catalogue->memeData = {MakeSound(SoundType::MEME, 1, 0.5)};
     catalogue->asmrData = {MakeSound(SoundType::ASMR, 1, 2.0)};
-    platform::AssetStore::Put(GameConstants::SOUND_DATABASE_FILE_PATH, catalogue);
-    platform::AssetStore::Put(GameConstants::SOUNDMODE_DATA_FILE_PATH, std::make_shared<ModeSoundData>());
-    CreateRoot();
-    auto& global = platform::SequenceScheduler::Global();
-    global.Run(ServiceLocator::Instance().Resolve<SettingController>().Start());
-    global.Run(Store().Start());
-
-    RegisterShellPopups();
-    RegisterSelectionViewAssets();
-    RegisterPlayViewAssets();
-    auto& scene = Rt().GetScene();
-    auto& canvas = scene.CreateObject("UI");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::Canvas>();
-    auto& popupCanvas = scene.CreateObject("UIPopup");
-    popupCanvas.AddComponent<platform::RectTransform>();
-    popupCanvas.AddComponent<platform::UiTag>("UIPopup", "Canvas");
-    platform::PopupDatabase::SetPopupRoot(&popupCanvas);
-    for (const std::string& path : {GameConstants::PREFAB_SELECT_GUN, GameConstants::PREFAB_GAME_VIEW}) {
-      const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);
-      ASSERT_NE(asset, nullptr) << path;
-      auto* view = scene.Instantiate(asset->GetPrefab(), &canvas).GetComponent<BaseCustomUIView>();
-      ASSERT_NE(view, nullptr) << path;
-      Views().ViewRegister(view->ViewId(), view);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        StartScreens(catalogue, std::make_shared<ModeSoundData>(),
+                     {GameConstants::PREFAB_SELECT_GUN, GameConstants::PREFAB_GAME_VIEW}));
     platform::AudioSystem::Get().SetObserver(
         [this](platform::AudioEventKind kind, const platform::AudioSource& s) {
           audio.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) +
@@ -121,26 +74,12 @@ class PlayViewFixture : public RootFixture {
   // Per launch, once the scene is built: where a suite installs its own recorders.
   virtual void OnProcessStarted() {}
 
-  static bool IsPlayCall(const std::string& call) {
-    for (const char* name : {"Vibrate", "ActiveFlashLight", "EnableInterAds", "EnableResumeAds",
-                             "ShowRECTAds", "HideRECTAds", "ShowInterAds"})
-      if (call.starts_with(name)) return true;
-    return false;
-  }
-
-  void ClearRecords() {
-    log.Clear();
+  void ClearRecords() override {
+    ScreensFixture::ClearRecords();
     audio.clear();
-    android.clear();
-    bridge_->calls.clear();
-    bridge_->events.clear();
   }
 
-  static SimpleViewController& Views() { return ServiceLocator::Instance().Resolve<SimpleViewController>(); }
-  static GunDataController& Store() { return ServiceLocator::Instance().Resolve<GunDataController>(); }
   static SettingController& Settings() { return ServiceLocator::Instance().Resolve<SettingController>(); }
-  static BaseCustomUIView& PlayView() { return *Views().GetView(GameConstants::GUN_VIEW_NAME); }
-  static BaseCustomUIView& SoundList() { return *Views().GetView(GameConstants::SELECT_GUN_VIEW_NAME); }
   static GunViewController& Controller() { return *PlayView().Object().GetComponent<GunViewController>(); }
   static TimerDropdown& Timer() { return *Controller()._timerDropdown; }
   static SoundController* Item() { return Controller()._soundController.Get(); }
@@ -175,9 +114,7 @@ class PlayViewFixture : public RootFixture {
   std::string TimeText() const { return Timer().text->GetText(); }
   bool TimeTextShown() const { return Timer().showTimerTextObj->ActiveSelf(); }
 
-  std::shared_ptr<platform::MemorySaveBackend> disk = std::make_shared<platform::MemorySaveBackend>();
-  std::vector<std::string> audio;    // "fN play CLIP" and "fN stop" of every audio source
-  std::vector<std::string> android;  // "fN CALL" of the bridge calls the play screen makes
+  std::vector<std::string> audio;  // "fN play CLIP" and "fN stop" of every audio source
 };
 
 }  // namespace testing_support

@@ -11,30 +11,18 @@
 #include <vector>
 
 #include "FakeBridge.h"
-#include "RootFixture.h"
+#include "ScreensFixture.h"
 #include "bridge/SdkMessages.h"
-#include "catalogue/GunDataController.h"
 #include "catalogue/ModeSoundData.h"
 #include "catalogue/SoundDatabase.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
-#include "foundation/SettingController.h"
-#include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
-#include "platform/data/SaveBackend.h"
-#include "platform/data/SaveStore.h"
 #include "platform/events/MessageHub.h"
-#include "platform/ui/PopupDatabase.h"
 #include "platform/ui/RecyclingList.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiTags.h"
 #include "play/GunViewController.h"
-#include "play/PlayViewAssets.h"
 #include "selection/GridRowView.h"
-#include "selection/SelectionViewAssets.h"
 #include "shell/BaseCustomUIView.h"
-#include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
 #include "shell/SimpleViewController.h"
 
 namespace testing_support {
@@ -62,7 +50,7 @@ inline SoundDatabase::List Sounds(SoundType type, int count, std::vector<int> lo
   return list;
 }
 
-class SelectionFixture : public RootFixture {
+class SelectionFixture : public ScreensFixture {
  protected:
   static constexpr int kShowFrames = 6;  // 0.2 s of view animation at 30 frames a second
 
@@ -70,25 +58,7 @@ class SelectionFixture : public RootFixture {
     bridge.questions["IsOnline"] = true;
     bridge.questions["IsVideoRewardAvailable"] = true;
     bridge.questions["IsInterAdsAvailable"] = true;
-    bridge.onCall = [this](const std::string& call) {
-      for (const char* name : {"ShowInterAds", "ShowVideoAds", "ShowRECTAds", "HideRECTAds", "LogEvent"})
-        if (call.starts_with(name)) {
-          android.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + call);
-          return;
-        }
-    };
-  }
-
-  void SetUp() override {
-    RootFixture::SetUp();
-    StartProcess();
-  }
-
-  // A new launch on the same saved records.
-  void Relaunch() {
-    RestartProcess();
-    PopupStackRegistry::ResetForNewProcess();
-    StartProcess();
+    JournalCalls(bridge, {"ShowInterAds", "ShowVideoAds", "ShowRECTAds", "HideRECTAds", "LogEvent"});
   }
 
   // The catalogue of the launches to come: MEME 15 sounds (14 and 15 locked), GUN 12 (4 locked),
@@ -114,45 +84,15 @@ class SelectionFixture : public RootFixture {
     return tiles;
   }
 
-  void StartProcess() {
-    platform::SaveStore::UseBackend(disk);
-    platform::AssetStore::Put(GameConstants::SOUND_DATABASE_FILE_PATH, Catalogue());
-    platform::AssetStore::Put(GameConstants::SOUNDMODE_DATA_FILE_PATH, Tiles());
-    CreateRoot();
-    auto& global = platform::SequenceScheduler::Global();
-    global.Run(ServiceLocator::Instance().Resolve<SettingController>().Start());
-    global.Run(Store().Start());
-    RegisterShellPopups();
-    RegisterSelectionViewAssets();
-    RegisterPlayViewAssets();
-    auto& scene = Rt().GetScene();
-    auto& canvas = scene.CreateObject("UI");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::Canvas>();
-    auto& popupCanvas = scene.CreateObject("UIPopup");
-    popupCanvas.AddComponent<platform::RectTransform>();
-    popupCanvas.AddComponent<platform::UiTag>("UIPopup", "Canvas");
-    platform::PopupDatabase::SetPopupRoot(&popupCanvas);
-    for (const std::string& path : {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
-                                    GameConstants::PREFAB_GAME_VIEW}) {
-      const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);
-      ASSERT_NE(asset, nullptr) << path;
-      auto* view = scene.Instantiate(asset->GetPrefab(), &canvas).GetComponent<BaseCustomUIView>();
-      ASSERT_NE(view, nullptr) << path;
-      Views().ViewRegister(view->ViewId(), view);
-    }
+  void StartProcess() override {
+    ASSERT_NO_FATAL_FAILURE(StartScreens(Catalogue(), Tiles(),
+                                         {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
+                                          GameConstants::PREFAB_GAME_VIEW}));
     Frames(10);  // set-up, the views' start hide and the sound store's load
-    log.Clear();
-    android.clear();
-    bridge_->calls.clear();
-    bridge_->events.clear();
+    ClearRecords();
   }
 
-  static SimpleViewController& Views() { return ServiceLocator::Instance().Resolve<SimpleViewController>(); }
-  static GunDataController& Store() { return ServiceLocator::Instance().Resolve<GunDataController>(); }
   static BaseCustomUIView& ModeList() { return *Views().GetView(GameConstants::SELECT_MODE_VIEW_NAME); }
-  static BaseCustomUIView& SoundList() { return *Views().GetView(GameConstants::SELECT_GUN_VIEW_NAME); }
-  static BaseCustomUIView& PlayView() { return *Views().GetView(GameConstants::GUN_VIEW_NAME); }
   static GunViewController& Play() { return *PlayView().Object().GetComponent<GunViewController>(); }
 
   // The recycling list under a view.
@@ -185,9 +125,6 @@ class SelectionFixture : public RootFixture {
     reward.requestCode = requestCode;
     ServiceLocator::Instance().Resolve<platform::MessageHub>().Publish(reward);
   }
-
-  std::shared_ptr<platform::MemorySaveBackend> disk = std::make_shared<platform::MemorySaveBackend>();
-  std::vector<std::string> android;  // "fN CALL" of the advertisement and analytics calls
 };
 
 }  // namespace testing_support
