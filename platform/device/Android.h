@@ -81,7 +81,8 @@ class AndroidAnswers {
 // stand-in, AndroidSide, unless another is set.
 class AndroidCallRoute {
  public:
-  // Also makes sure the named-callback delivery runs in this runtime's frames, whoever serves.
+  // Null gives the calls back to the stand-in. Also makes sure the named-callback delivery runs in
+  // this runtime's frames, whoever serves.
   void Use(std::shared_ptr<AndroidCalls> backend);
   AndroidCalls& Backend();
 
