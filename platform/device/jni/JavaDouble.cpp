@@ -1,8 +1,8 @@
 #include "platform/device/jni/JavaDouble.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/core/Runtime.h"
 #include "platform/device/jni/JavaVm.h"
@@ -53,7 +53,13 @@ void JNICALL Observed(JNIEnv* env, jclass, jstring method, jobjectArray args) {
     if (arg != nullptr) env->DeleteLocalRef(arg);
   }
   const std::lock_guard lock(activeMutex);
-  if (active != nullptr) active->Observe(std::move(call));
+  if (active == nullptr) return;
+  try {
+    active->Observe(std::move(call));
+  } catch (const std::exception& e) {
+    // A C++ exception must not cross the Java frames: the Java side's caller gets it as its own.
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), e.what());
+  }
 }
 
 jlong JNICALL HostFrame(JNIEnv*, jclass) {
