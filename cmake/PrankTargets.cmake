@@ -25,13 +25,18 @@ function(prank_apply_settings target)
   endif()
 endfunction()
 
-# prank_library(name folder [EXCLUDE files...] DEPS ...): every .cpp in the folder but the excluded
-# ones; headers are included as "folder/File.h".
+# prank_library(name folder [EXCLUDE files...] DEPS ...): every .cpp in the folder and its subfolders
+# but the excluded ones (an entry ending in "/" excludes that subfolder); headers are included as
+# "folder/File.h".
 function(prank_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   foreach(excluded ${ARG_EXCLUDE})
-    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${excluded})
+    if(excluded MATCHES "/$")
+      list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/${excluded}")
+    else()
+      list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${excluded})
+    endif()
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -45,10 +50,12 @@ function(prank_library name folder)
   endif()
 endfunction()
 
-# prank_test_suite(name folder [SUPPORT target] LIBS ...): one GoogleTest program for the tests of a
-# folder, on the app's shared test support unless another is named.
+# prank_test_suite(name folder [SUPPORT target] LIBS ... [ENVIRONMENT_MODIFICATION VAR=op:value]): one
+# GoogleTest program for the tests of a folder, on the app's shared test support unless another is
+# named; the modification (ctest's ENVIRONMENT_MODIFICATION, one entry: gtest_discover_tests cannot
+# pass a list in a property) applies to each of its tests.
 function(prank_test_suite name folder)
-  cmake_parse_arguments(ARG "" "SUPPORT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT;ENVIRONMENT_MODIFICATION" "LIBS" ${ARGN})
   if(NOT ARG_SUPPORT)
     set(ARG_SUPPORT prank_test_support)
   endif()
@@ -56,5 +63,9 @@ function(prank_test_suite name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
   prank_apply_settings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRANK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(properties ENVIRONMENT "PRANK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_ENVIRONMENT_MODIFICATION)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "${ARG_ENVIRONMENT_MODIFICATION}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "bridge/TavroConstants.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/Json.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
-#include "platform/data/Json.h"
-#include "platform/core/Runtime.h"
+#include "player/AndroidSideDouble.h"
 #include "player/CommandWords.h"
 
 namespace player {
@@ -46,8 +47,12 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
     }
     std::optional<std::string> argument;
     if (!text.empty()) argument = std::string(text);
-    platform::Runtime::Current().Facility<platform::AndroidSide>().Deliver(
-        TavroSdk::TavroConstants::SDK_OBJECT_NAME, method, argument);
+    try {
+      platform::Runtime::Current().Facility<AndroidSideDouble>().SendCallback(
+          TavroSdk::TavroConstants::SDK_OBJECT_NAME, std::string(method), argument);
+    } catch (const platform::AndroidCallError& e) {
+      error = "callback " + std::string(method) + " could not be sent: " + e.what();
+    }
     return true;
   }
   if (command == "deeplink") {
@@ -67,11 +72,15 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
               std::string(line);
       return true;
     }
-    auto& side = platform::Runtime::Current().Facility<platform::AndroidSide>();
-    if (answer->key) {
-      side.AnswerForKey(std::string(method), *answer->key, answer->value);
-    } else {
-      side.Answer(std::string(method), answer->value);
+    auto& side = platform::Runtime::Current().Facility<AndroidSideDouble>().Answers();
+    try {
+      if (answer->key) {
+        side.AnswerForKey(std::string(method), *answer->key, answer->value);
+      } else {
+        side.Answer(std::string(method), answer->value);
+      }
+    } catch (const platform::AndroidCallError& e) {
+      error = "answer " + std::string(method) + " could not be set: " + e.what();
     }
     return true;
   }

@@ -6,66 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/JsonParse.h"
+#include "platform/data/Utf8.h"
 
 namespace platform {
 
 namespace {
-
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
-// Decodes the code point starting at `pos` and moves past it. Only the well-formed sequences of
-// the UTF-8 definition are accepted; anything else costs exactly one byte and yields U+FFFD, so
-// the caller always makes progress and a damaged sequence cannot swallow the valid text after it.
-std::uint32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-  const auto byte_at = [&](std::size_t k) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(text[k]));
-  };
-  const std::uint32_t lead = byte_at(pos);
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-
-  std::size_t length = 0;
-  std::uint32_t code_point = 0;
-  // Bounds of the second byte; they exclude overlong forms, surrogates and values past U+10FFFF.
-  std::uint32_t second_min = 0x80;
-  std::uint32_t second_max = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0F;
-    if (lead == 0xE0) second_min = 0xA0;
-    if (lead == 0xED) second_max = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07;
-    if (lead == 0xF0) second_min = 0x90;
-    if (lead == 0xF4) second_max = 0x8F;
-  } else {
-    ++pos;
-    return kReplacement;
-  }
-
-  if (text.size() - pos < length) {
-    ++pos;
-    return kReplacement;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    const std::uint32_t next = byte_at(pos + k);
-    const std::uint32_t min = k == 1 ? second_min : 0x80;
-    const std::uint32_t max = k == 1 ? second_max : 0xBF;
-    if (next < min || next > max) {
-      ++pos;
-      return kReplacement;
-    }
-    code_point = (code_point << 6) | (next & 0x3F);
-  }
-  pos += length;
-  return code_point;
-}
 
 void AppendCodeUnit(std::string& out, std::uint32_t unit) {
   switch (unit) {

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/core/EngineLog.h"
-#include "platform/data/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TextError.h"
+#include "platform/data/Json.h"
 
 namespace platform {
 namespace {
@@ -108,11 +109,55 @@ std::string WriteArguments(const std::vector<JavaValue>& args) {
   return out;
 }
 
+void AndroidCallRoute::Use(std::shared_ptr<AndroidCalls> backend) {
+  Runtime::Current().Facility<AndroidSide>();
+  backend_ = std::move(backend);
+}
+
+AndroidCalls& AndroidCallRoute::Backend() {
+  if (backend_) return *backend_;
+  return Runtime::Current().Facility<AndroidSide>();
+}
+
+namespace {
+
+struct SentQueue {
+  std::mutex mutex;
+  std::vector<SentCallback> callbacks;
+};
+
+SentQueue& Sent() {
+  static SentQueue queue;
+  return queue;
+}
+
+}  // namespace
+
+void SentCallbacks::Send(SentCallback callback) {
+  auto& queue = Sent();
+  const std::lock_guard lock(queue.mutex);
+  queue.callbacks.push_back(std::move(callback));
+}
+
+std::vector<SentCallback> SentCallbacks::TakeAll() {
+  auto& queue = Sent();
+  std::vector<SentCallback> taken;
+  const std::lock_guard lock(queue.mutex);
+  taken.swap(queue.callbacks);
+  return taken;
+}
+
+std::size_t SentCallbacks::Count() {
+  auto& queue = Sent();
+  const std::lock_guard lock(queue.mutex);
+  return queue.callbacks.size();
+}
+
 JavaValue AndroidClass::Invoke(std::string_view method, std::vector<JavaValue> args,
                                JavaResultKind kind) const {
   try {
-    auto& side = Runtime::Current().Facility<AndroidSide>();
-    return side.Serve(StaticCall{name_, std::string(method), std::move(args)}, kind);
+    auto& backend = Runtime::Current().Facility<AndroidCallRoute>().Backend();
+    return backend.Serve(StaticCall{name_, std::string(method), std::move(args)}, kind);
   } catch (const std::exception& e) {
     EngineLog::Error(fmt::format("Android call {}.{} failed: {}", name_, method, ErrorText(e)));
   }
@@ -222,13 +267,20 @@ void AndroidSide::DeliverAfterFrames(int frames, std::string object, std::string
                       std::move(argument)});
 }
 
+void AndroidSide::DeliverSent() {
+  for (auto& sent : SentCallbacks::TakeAll()) Deliver(sent.object, sent.method, std::move(sent.argument));
+}
+
 void AndroidSide::DeliverDue() {
+  if (frameWork_) frameWork_();
   const std::int64_t now = Runtime::Current().Frame();
-  // Snapshot, then drain: what a callback schedules waits for a later frame.
+  // Snapshot, then drain: what a callback schedules or sends waits for a later frame.
   std::vector<Pending> due, waiting;
   for (auto& p : pending_) (p.dueFrame <= now ? due : waiting).push_back(std::move(p));
   pending_.swap(waiting);
+  std::vector<SentCallback> sent = SentCallbacks::TakeAll();
   for (auto& p : due) Deliver(p.object, p.method, std::move(p.argument));
+  for (auto& s : sent) Deliver(s.object, s.method, std::move(s.argument));
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 // Static calls into the app's Android side by class name, and named callbacks back to scene objects.
-// On this desktop the Android side is a recording stand-in that answers from a table.
+// The calls go to one backend per runtime: the recording stand-in here, which answers from a table,
+// unless another is set (the JNI backend of platform/device/jni/, on a Java VM).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,75 @@ class AndroidCallError : public TextError {
   using TextError::TextError;
 };
 
+// A callback the stand-in sends back some frames after a call. In `argument`, "{N}" stands for the
+// call's argument N in text form (integers in decimal, booleans true/false, none as nothing).
+struct ScriptedCallback {
+  std::string object;
+  std::string method;
+  std::optional<std::string> argument;
+  int afterFrames = 1;  // at least 1: the reply never arrives inside the call
+};
+
+// What serves the static calls: the stand-in below, or a Java VM through JNI.
+class AndroidCalls {
+ public:
+  virtual ~AndroidCalls() = default;
+  // Makes one call and returns its result, of `kind` (none for JavaResultKind::None). Throws
+  // AndroidCallError when the call could not be served (on a Java VM: a pending exception, an
+  // unknown class or method); AndroidClass turns that into the error line and the empty value.
+  virtual JavaValue Serve(StaticCall call, JavaResultKind kind) = 0;
+};
+
+// The answers table of a double of the Android side, which the player's answers file and scripts
+// fill: the stand-in's own, or that of the Java double.
+class AndroidAnswers {
+ public:
+  virtual ~AndroidAnswers() = default;
+  // A fixed result for every call of the method.
+  virtual void Answer(std::string method, JavaValue result) = 0;
+  // A result for calls of the method whose first argument is the text `key` (remote configuration);
+  // it wins over the method's fixed result.
+  virtual void AnswerForKey(std::string method, std::string key, JavaValue result) = 0;
+  // After each call of the method, send this callback back.
+  virtual void SendBackAfterCall(std::string method, ScriptedCallback callback) = 0;
+  // Every call of the method fails with this error text.
+  virtual void Fail(std::string method, std::string error) = 0;
+  // Forgets every answer, callback and failure of the method.
+  virtual void ClearScript(const std::string& method) = 0;
+};
+
+// Which backend serves the current runtime's calls (Runtime::Facility<AndroidCallRoute>()): the
+// stand-in, AndroidSide, unless another is set.
+class AndroidCallRoute {
+ public:
+  // Null gives the calls back to the stand-in. Also makes sure the named-callback delivery runs in
+  // this runtime's frames, whoever serves.
+  void Use(std::shared_ptr<AndroidCalls> backend);
+  AndroidCalls& Backend();
+
+ private:
+  std::shared_ptr<AndroidCalls> backend_;
+};
+
+// A named callback that the Android side sent.
+struct SentCallback {
+  std::string object;
+  std::string method;
+  std::optional<std::string> argument;
+};
+
+// Callbacks the Android side sends from any of its threads, held until the main thread delivers
+// them (AndroidSide, in the main-thread phase). Thread-safe; process-wide, as the Android side knows
+// no runtime: what arrives while none runs waits for the next one to deliver it.
+class SentCallbacks {
+ public:
+  // Any thread. Callbacks are kept in the order their sends completed.
+  static void Send(SentCallback callback);
+  // Takes everything sent so far, in order.
+  static std::vector<SentCallback> TakeAll();
+  static std::size_t Count();
+};
+
 // A handle of one Android class, by its fully qualified name. It can be made where no Android side
 // exists; calls are synchronous and run on the calling thread. A call that the Android side cannot
 // serve is written to the engine log as an error naming the method and yields the empty value of
@@ -58,42 +129,31 @@ class AndroidClass {
   std::string name_;
 };
 
-// A callback the stand-in sends back some frames after a call. In `argument`, "{N}" stands for the
-// call's argument N in text form (integers in decimal, booleans true/false, none as nothing).
-struct ScriptedCallback {
-  std::string object;
-  std::string method;
-  std::optional<std::string> argument;
-  int afterFrames = 1;  // at least 1: the reply never arrives inside the call
-};
-
-// The recording stand-in of the Android side, one per Runtime (Runtime::Facility<AndroidSide>()).
-// Every call is recorded. Unscripted results are false, 0 and none. Scripted callbacks and delayed
-// deliveries arrive in the main-thread phase of their frame, in the order they were scheduled.
-class AndroidSide {
+// The recording stand-in of the Android side, one per Runtime (Runtime::Facility<AndroidSide>()),
+// and the named-callback delivery of the runtime, whichever backend serves the calls.
+// Every call is recorded. Unscripted results are false, 0 and none. In the main-thread phase of
+// each frame, first the frame work of the Android side runs (a double's own delayed callbacks), then
+// the scripted callbacks and delayed deliveries due arrive, in the order they were scheduled, then
+// the callbacks sent so far (SentCallbacks), in the order sent. What a delivery sends or schedules
+// waits for a later frame.
+class AndroidSide : public AndroidCalls, public AndroidAnswers {
  public:
   AndroidSide();
 
   // Serves one call from AndroidClass; throws AndroidCallError for a scripted failure or an answer
   // of the wrong kind.
-  JavaValue Serve(StaticCall call, JavaResultKind kind);
+  JavaValue Serve(StaticCall call, JavaResultKind kind) override;
 
   const std::vector<StaticCall>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   // Sees every call as it is made (the player's trace).
   void SetCallObserver(std::function<void(const StaticCall&)> observer) { observer_ = std::move(observer); }
 
-  // A fixed result for every call of the method.
-  void Answer(std::string method, JavaValue result);
-  // A result for calls of the method whose first argument is the text `key` (remote configuration);
-  // it wins over the method's fixed result.
-  void AnswerForKey(std::string method, std::string key, JavaValue result);
-  // After each call of the method, send this callback back.
-  void SendBackAfterCall(std::string method, ScriptedCallback callback);
-  // Every call of the method fails with this error text.
-  void Fail(std::string method, std::string error);
-  // Forgets every answer, callback and failure of the method.
-  void ClearScript(const std::string& method);
+  void Answer(std::string method, JavaValue result) override;
+  void AnswerForKey(std::string method, std::string key, JavaValue result) override;
+  void SendBackAfterCall(std::string method, ScriptedCallback callback) override;
+  void Fail(std::string method, std::string error) override;
+  void ClearScript(const std::string& method) override;
 
   // Delivers a named callback now, on the main thread, to the first live scene object of that name:
   // each of its components is offered the method. What a callback raises is caught and written as an
@@ -103,6 +163,11 @@ class AndroidSide {
   void DeliverAfterFrames(int frames, std::string object, std::string method,
                           std::optional<std::string> argument = {});
   std::size_t PendingDeliveries() const { return pending_.size(); }
+  // Delivers now, in order, what the Android side has sent so far (SentCallbacks).
+  void DeliverSent();
+  // Work of the Android side's own in each main-thread phase, before the deliveries; one at a time,
+  // an empty function ends it.
+  void SetFrameWork(std::function<void()> work) { frameWork_ = std::move(work); }
 
  private:
   struct Pending {
@@ -121,6 +186,7 @@ class AndroidSide {
 
   std::vector<StaticCall> calls_;
   std::function<void(const StaticCall&)> observer_;
+  std::function<void()> frameWork_;
   std::map<std::string, Script, std::less<>> scripts_;
   std::vector<Pending> pending_;
 };

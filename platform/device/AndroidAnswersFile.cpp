@@ -173,12 +173,12 @@ std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view
 
 }  // namespace
 
-std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view text,
+std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, std::string_view text,
                                               std::string_view defaultObject) {
   return LoadAndroidAnswers(side, WebPages::Get(), text, defaultObject);
 }
 
-std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, WebPages& pages, std::string_view text,
+std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, WebPages& pages, std::string_view text,
                                               std::string_view defaultObject) {
   json document;
   std::string refused;

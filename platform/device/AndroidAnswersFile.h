@@ -1,4 +1,5 @@
-// Reads the answers of the Android-side stand-in from a JSON document (the player's --android file).
+// Reads the answers of a double of the Android side (the stand-in or the Java double) from a JSON
+// document (the player's --android file).
 // The text is parsed through platform/data/JsonParse.h: nested deeper than 64 levels of arrays and
 // objects, it is refused as not valid, before a value of it is built.
 #pragma once
@@ -19,9 +20,9 @@ class WebPages;
 // The format is described at the top of AndroidAnswersFile.cpp.
 // The web view's answers (member "webView") go to `pages`; the first form gives them to the current
 // runtime's.
-std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, std::string_view json,
+std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, std::string_view json,
                                               std::string_view defaultObject);
-std::optional<std::string> LoadAndroidAnswers(AndroidSide& side, WebPages& pages, std::string_view json,
+std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, WebPages& pages, std::string_view json,
                                               std::string_view defaultObject);
 
 // One answer value from its JSON text: true/false, a 32-bit integer, a string, or null (a none text).

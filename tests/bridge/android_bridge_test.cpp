@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AndroidBridgeOperations.h"
 #include "TestRuntime.h"
 #include "ads/AnalyticHelper.h"
 #include "bridge/AndroidBridge.h"
@@ -14,6 +15,7 @@
 #include "platform/device/Android.h"
 
 using TavroSdk::AndroidBridge;
+using testing_support::Operations;
 
 namespace {
 
@@ -36,71 +38,6 @@ class AndroidBridgeTest : public testing_support::RuntimeFixture {
   }
   AndroidBridge bridge;
 };
-
-struct Operation {
-  const char* call;  // what reaches the Android side, or "" for nothing
-  std::function<void(AndroidBridge&)> run;
-};
-
-// Every operation that has an Android method, in slot order, with the argument kinds it passes.
-const std::vector<Operation>& Operations() {
-  static const std::vector<Operation> operations{
-      {"WarmUp []", [](AndroidBridge& b) { b.WarmUp(); }},
-      {"IsRewardedVideoAvailable []", [](AndroidBridge& b) { b.IsVideoRewardAvailable(); }},
-      {"IsOnline []", [](AndroidBridge& b) { b.IsOnline(); }},
-      {"ShowVideoReward []", [](AndroidBridge& b) { b.ShowAds("placement"); }},
-      {"IsInterAdsAvailable []", [](AndroidBridge& b) { b.IsInterAdsAvailable(); }},
-      {"ShowInterAds [9999]", [](AndroidBridge& b) { b.ShowInterAds(9999); }},
-      {"ShowVideoAds [null,105]", [](AndroidBridge& b) { b.ShowVideoAds(std::nullopt, 105); }},
-      {"ActiveFlashLight []", [](AndroidBridge& b) { b.ActiveFlashLight(); }},
-      {"Vibrate []", [](AndroidBridge& b) { b.Vibrate(); }},
-      {"OpenInternetSetting []", [](AndroidBridge& b) { b.OpenInternetSetting(); }},
-      {"LoadCollapsibleBanner []", [](AndroidBridge& b) { b.LoadCollapsibleBanner(); }},
-      {"ShowBanner []", [](AndroidBridge& b) { b.ShowBanner(); }},
-      {"HideBanner []", [](AndroidBridge& b) { b.HideBanner(); }},
-      {"ShowGameplayAd []", [](AndroidBridge& b) { b.ShowGameplayAd(); }},
-      {"HideGameplayAd []", [](AndroidBridge& b) { b.HideGameplayAd(); }},
-      {"GetGameplayAdType []", [](AndroidBridge& b) { b.GetGameplayAdType(); }},
-      {"GetRectAdType []", [](AndroidBridge& b) { b.GetRectAdType(); }},
-      {"ShowMRECT [3]", [](AndroidBridge& b) { b.ShowRECTAds(3); }},
-      {"HideMRECT []", [](AndroidBridge& b) { b.HideRECTAds(); }},
-      {"SetDebug [true]", [](AndroidBridge& b) { b.SetDebugMode(true); }},
-      {"OpenLoginScene []", [](AndroidBridge& b) { b.OpenLoginScene(); }},
-      {"GetUserInfo [\"token\"]", [](AndroidBridge& b) { b.GetUserInfo("token"); }},
-      {"RefCheckIn [\"token\",null]", [](AndroidBridge& b) { b.RefCheckIn("token", std::nullopt); }},
-      {"", [](AndroidBridge& b) { b.GetRefCodeCached(); }},
-      {"GetCurrentAccessToken []", [](AndroidBridge& b) { b.GetCurrentAccessToken(); }},
-      {"GetAdsId []", [](AndroidBridge& b) { b.GetAdsId(); }},
-      {"", [](AndroidBridge& b) { b.DeepLinkHandle("app:x"); }},
-      {"JoinCampaign [\"token\"]", [](AndroidBridge& b) { b.JoinCampaign("token"); }},
-      {"OpenRate []", [](AndroidBridge& b) { b.OpenRatePopup(); }},
-      {"IsCameraPermissionGranted []", [](AndroidBridge& b) { b.IsCameraPermissionGranted(); }},
-      {"RequestCameraPermission []", [](AndroidBridge& b) { b.RequestCameraPermission(); }},
-      {"ShowAppSetting []", [](AndroidBridge& b) { b.ShowAppSetting(); }},
-      {"IsShowReloadAd []", [](AndroidBridge& b) { b.IsShowReloadAd(); }},
-      {"IsShowSettingAd []", [](AndroidBridge& b) { b.IsShowSettingAd(); }},
-      {"OpenAdflyView []", [](AndroidBridge& b) { b.OpenAdflyView(); }},
-      {"GetRemoteConfigIntValue [\"collaps_interval\"]",
-       [](AndroidBridge& b) { b.GetRemoteConfigIntValue("collaps_interval"); }},
-      {"GetRemoteConfigStringValue [\"k\"]", [](AndroidBridge& b) { b.GetRemoteConfigStringValue("k"); }},
-      {"GetRemoteConfigBoolValue [null]", [](AndroidBridge& b) { b.GetRemoteConfigBoolValue(std::nullopt); }},
-      {"LoadOpenAppAds []", [](AndroidBridge& b) { b.LoadOpenAppAds(); }},
-      {"ShowOpenAppAds []", [](AndroidBridge& b) { b.ShowOpenAppAds(); }},
-      {"IsOpenAppAdsAvailable []", [](AndroidBridge& b) { b.IsOpenAppAdsAvailable(); }},
-      {"DisableResumeAds []", [](AndroidBridge& b) { b.DisableResumeAds(); }},
-      {"EnableResumeAds []", [](AndroidBridge& b) { b.EnableResumeAds(); }},
-      {"DisableInterAds []", [](AndroidBridge& b) { b.DisableInterAds(); }},
-      {"EnableInterAds []", [](AndroidBridge& b) { b.EnableInterAds(); }},
-      {"IsConsentFlowFinish []", [](AndroidBridge& b) { b.IsConsentFlowFinish(); }},
-      {"CanRequestAds []", [](AndroidBridge& b) { b.CanRequestAds(); }},
-      {"AdMobCanRequestAds []", [](AndroidBridge& b) { b.AdMobCanRequestAds(); }},
-      {"OnNativeAdsPaid [\"unit\",5000000000]",
-       [](AndroidBridge& b) { b.OnNativeAdsPaid("unit", std::int64_t{5000000000}); }},
-      {"OnAdClicked []", [](AndroidBridge& b) { b.OnAdClicked(); }},
-      {"ShowInterAds []", [](AndroidBridge& b) { b.ShowInterAds(); }},
-  };
-  return operations;
-}
 
 TEST_F(AndroidBridgeTest, EachOperationMakesOneCallWithItsMethodAndArgumentKinds) {
   for (const auto& op : Operations()) {

@@ -2,13 +2,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "AssetFolders.h"
 #include "NotificationOutput.h"
 #include "player/DesktopPlayer.h"
+#ifdef PRANK_WITH_JNI
+#include "platform/device/jni/JavaVm.h"
+#endif
 
 namespace testing_support {
 
@@ -28,11 +33,43 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// With PRANK_PLAYER_ANDROID_JVM set (a ctest run of the suites that play on the Android bridge), the
+// runs on the Android bridge reach the Java double through JNI instead of the stand-in, on a Java VM
+// with -Xcheck:jni; the same scripts must give the same traces.
+inline bool PlayOnJavaVm() {
+  const char* on = std::getenv("PRANK_PLAYER_ANDROID_JVM");
+  return on != nullptr && *on != '\0' && std::string(on) != "0";
+}
+
+inline const std::vector<std::string>& JavaVmArgs() {
+  static const std::vector<std::string> args{"--android-jvm", "--jvm-option=-Xcheck:jni"};
+  return args;
+}
+
+inline bool OnAndroidBridge(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--bridge" && args[i + 1] == "android") return true;
+  return false;
+}
+
+// After a run on the Java VM: it did run there, and -Xcheck:jni found nothing since the last look.
+inline void ExpectCleanJavaVmRun() {
+#ifdef PRANK_WITH_JNI
+  ASSERT_TRUE(platform::jni::EmbeddedJavaVm::Started());
+  const auto findings = platform::jni::JniCheckFindings(platform::jni::EmbeddedJavaVm::TakeOutput());
+  EXPECT_TRUE(findings.empty()) << "-Xcheck:jni: " << findings.front();
+#else
+  ADD_FAILURE() << "this build has no Java VM";
+#endif
+}
+
 // Without "--data" among the extra arguments the run gets a fresh temporary data folder, so no test
 // reads or writes the user's own records.
 inline PlayerRun PlayScript(const std::string& script, const std::vector<std::string>& extraArgs = {}) {
   std::vector<std::string> args{"prank-player", "--script", "-"};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  const bool onJavaVm = PlayOnJavaVm() && OnAndroidBridge(extraArgs);
+  if (onJavaVm) args.insert(args.end(), JavaVmArgs().begin(), JavaVmArgs().end());
   const TempFolder data;
   if (std::find(extraArgs.begin(), extraArgs.end(), "--data") == extraArgs.end())
     args.insert(args.end(), {"--data", data.Path().string()});
@@ -43,6 +80,7 @@ inline PlayerRun PlayScript(const std::string& script, const std::vector<std::st
   for (auto& line : SplitLines(out.str()))
     (IsNotificationServiceOutput(line) ? run.notificationLines : run.lines).push_back(std::move(line));
   run.err = err.str();
+  if (onJavaVm) ExpectCleanJavaVmRun();
   return run;
 }
 

@@ -174,6 +174,10 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     player::BridgeOptions options;
     options.bridge = "android";
     options.androidFile = answers;
+    if (testing_support::PlayOnJavaVm()) {
+      options.androidJvm = true;
+      options.jvmOptions = {"-Xcheck:jni"};
+    }
     ASSERT_EQ(player::ApplyBridgeOptions(options, trace), std::nullopt);
     runtime.GetScene().CreateObject().AddComponent<GameSingleton>();
     runtime.GetScene().CreateObject().AddComponent<TavroSdk::TavroSdkHelper>();
@@ -193,6 +197,7 @@ TEST(BridgeTraceTest, AndroidModeTracesEveryStaticCallAndAnswersLikeAPhone) {
     bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
   }
   ResetProcessState();
+  if (testing_support::PlayOnJavaVm()) testing_support::ExpectCleanJavaVmRun();
   std::vector<std::string> lines = testing_support::WithoutNotificationService(SplitLines(out.str()));
   lines.erase(lines.begin(), lines.begin() + 2);
   EXPECT_EQ(lines, (std::vector<std::string>{

@@ -1,0 +1,61 @@
+// The Android call facility over JNI: each static call finds the Java class by its qualified name
+// and its static method by name and a signature made from the kinds of the arguments and of the
+// result, and calls it; and the native entry through which the Java side sends named callbacks.
+#pragma once
+
+#include <jni.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/device/Android.h"
+
+namespace platform::jni {
+
+// The JNI signature of a static method taking `args` and answering `kind`: a text or none as
+// java.lang.String, a 32-bit integer as int, a 64-bit integer as long, a boolean as boolean; no
+// result as void. For example (Ljava/lang/String;I)V, ()Z, (Ljava/lang/String;)J.
+std::string SignatureOf(const std::vector<JavaValue>& args, JavaResultKind kind);
+
+// The Java class whose native method the Java side calls with an object name, a method name and a
+// text (a null text is none):  static native void Send(String objectName, String methodName, String text)
+inline constexpr const char* kNamedCallbacksClass = "platform.device.NamedCallbacks";
+
+// Serves the calls of AndroidClass on a Java VM. Each class is found once and held by a global
+// reference, each method id is kept per class, name and signature. Every call runs in its own local
+// frame, so no local reference outlives it. A Java exception left by a call (or an unknown class or
+// method) is described (its toString) into the AndroidCallError and cleared. A null string result
+// is none. Calls may come from any thread; a thread the VM does not know is attached for them.
+// On a phone the classes must be found first from a thread that sees the app's class loader (the
+// main thread); here the system class loader sees the class path from every thread.
+class JniAndroidCalls final : public AndroidCalls {
+ public:
+  // Registers the native entry of kNamedCallbacksClass, which hands what the Java side sends to
+  // SentCallbacks for the main thread to deliver. Throws AndroidCallError when that class is missing.
+  explicit JniAndroidCalls(JavaVM* vm);
+  ~JniAndroidCalls() override;
+  JniAndroidCalls(const JniAndroidCalls&) = delete;
+  JniAndroidCalls& operator=(const JniAndroidCalls&) = delete;
+
+  JavaValue Serve(StaticCall call, JavaResultKind kind) override;
+
+  JavaVM* Vm() const { return vm_; }
+
+ private:
+  jclass ClassRef(JNIEnv* env, const std::string& qualifiedName);
+  jmethodID StaticMethod(JNIEnv* env, jclass type, const std::string& className, const std::string& method,
+                         const std::string& signature);
+
+  JavaVM* vm_;
+  std::mutex mutex_;  // guards the two caches
+  std::map<std::string, jclass, std::less<>> classes_;
+  std::map<std::string, jmethodID, std::less<>> methods_;
+};
+
+// Describes and clears the pending Java exception: its toString(), or its class name when that
+// fails too. Answers none when no exception is pending.
+std::optional<std::string> TakePendingException(JNIEnv* env);
+
+}  // namespace platform::jni
