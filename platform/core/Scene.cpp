@@ -144,8 +144,6 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent, std::
 void Scene::Register(Component& component) {
   component.sceneSlot_ = components_.size();
   components_.push_back(&component);
-  component.frameSlot_ = frameTakers_.size();
-  frameTakers_.push_back(&component);
 }
 
 void Scene::Register(std::unique_ptr<SceneObject> object) {
@@ -217,9 +215,33 @@ void Scene::RunFirstFrames() {
     // Disabled again since it was queued: its next enabling queues it again.
     if (c->started_ || !c->enabled_) continue;
     c->started_ = true;
+    joining_.push_back(c);
     RunHook(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
   }
   starting_.clear();
+  JoinFrameWalk();
+}
+
+void Scene::JoinFrameWalk() {
+  if (joining_.empty()) return;
+  // Both lists are in creation order: merge from the back, in place, so the walk keeps that order.
+  std::erase(frameTakers_, nullptr);
+  std::size_t old = frameTakers_.size();
+  std::size_t added = joining_.size();
+  frameTakers_.resize(old + added);
+  for (std::size_t at = old + added; added > 0;) {
+    --at;
+    if (old > 0 && frameTakers_[old - 1]->sceneSlot_ > joining_[added - 1]->sceneSlot_) {
+      frameTakers_[at] = frameTakers_[--old];
+    } else {
+      frameTakers_[at] = joining_[--added];
+    }
+  }
+  for (std::size_t i = old; i < frameTakers_.size(); ++i) {
+    frameTakers_[i]->frameSlot_ = i;
+    frameTakers_[i]->inFrameWalk_ = true;
+  }
+  joining_.clear();
 }
 
 void Scene::RunFrames() {
@@ -235,7 +257,10 @@ void Scene::RunFrames() {
   // Those that turned out to have no frame work leave the list; the order of the others stays.
   std::size_t kept = 0;
   for (Component* c : frameTakers_) {
-    if (c != nullptr && !c->takesFrames_) continue;
+    if (c != nullptr && !c->takesFrames_) {
+      c->inFrameWalk_ = false;
+      continue;
+    }
     if (c != nullptr) c->frameSlot_ = kept;
     frameTakers_[kept++] = c;
   }
@@ -308,7 +333,7 @@ void Scene::DestroyNow(SceneObject& object) {
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
       components_[c->sceneSlot_] = nullptr;
-      if (c->takesFrames_) frameTakers_[c->frameSlot_] = nullptr;
+      if (c->inFrameWalk_) frameTakers_[c->frameSlot_] = nullptr;
       if (c->awaitingStart_) std::erase(startQueue_, c.get());
     }
     objects_[o->sceneSlot_].reset();

@@ -107,8 +107,9 @@ class Component : public Lifetime {
 
   SceneObject* object_ = nullptr;
   std::size_t sceneSlot_ = 0;  // index in the scene's creation-ordered list
-  std::size_t frameSlot_ = 0;  // index in the scene's per-frame list while takesFrames_
+  std::size_t frameSlot_ = 0;  // index in the scene's per-frame list while inFrameWalk_
   bool takesFrames_ = true;
+  bool inFrameWalk_ = false;  // started, and not yet found to have no frame work
   bool created_ = false;
   bool enabled_ = false;  // OnEnabled ran and OnDisabled has not run since
   bool started_ = false;
@@ -231,6 +232,7 @@ class Scene {
   void Awaken(Component& component);
   void Compact();
   void RunFirstFrames();
+  void JoinFrameWalk();
   void RunFrames();
   void ProcessDestroyQueue();
   void DestroyNow(SceneObject& object);
@@ -242,9 +244,10 @@ class Scene {
   Runtime& runtime_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<Component*> components_;                 // creation order; null once destroyed
-  // The components whose OnFrame does work (or has not run yet), in creation order; null once
-  // destroyed.
+  // The started components whose OnFrame does work (or has not run yet), in creation order; null
+  // once destroyed. Components join it as they start, so those never started cost a frame nothing.
   std::vector<Component*> frameTakers_;
+  std::vector<Component*> joining_;  // started in this step, in creation order
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Component*> awakenQueue_;  // components added during a prefab build
   // Enabled components not started yet, for the next first-frame step; only they are visited then,

@@ -144,7 +144,7 @@ TEST_F(SceneTest, ComponentsStartInCreationOrderAtTheStepAfterTheirEnabling) {
 }
 
 // Components without frame work drop out of the frame walk; those with it keep their frames and their
-// creation order through those departures and through destructions around them.
+// creation order through those departures, destructions around them and a late start.
 TEST_F(SceneTest, FrameWorkKeepsItsOrderAsComponentsWithoutItDropOutAndOthersAreDestroyed) {
   struct Idle : platform::Component {};
   std::vector<Probe*> busy;
@@ -152,6 +152,9 @@ TEST_F(SceneTest, FrameWorkKeepsItsOrderAsComponentsWithoutItDropOutAndOthersAre
     busy.push_back(&Scene().CreateObject(tag).AddComponent<Probe>(&journal, tag));
     busy.back()->logFrames = true;
   };
+  SceneObject& sleeper = Scene().CreateObject("sleeper");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<Probe>(&journal, "sleeper").logFrames = true;
   addBusy("b0");
   SceneObject& idle = Scene().CreateObject("idle");
   idle.AddComponent<Idle>();
@@ -159,10 +162,11 @@ TEST_F(SceneTest, FrameWorkKeepsItsOrderAsComponentsWithoutItDropOutAndOthersAre
   Frames(2);  // the idle one has left the walk
   Scene().Destroy(busy[1]->Object());
   Scene().Destroy(idle);
+  sleeper.SetActive(true);  // created first, started last: it still takes its frame first
   Frames(1);
   journal.clear();
   Frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"b0 frame 4", "b2 frame 4", "b3 frame 4"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"sleeper frame 4", "b0 frame 4", "b2 frame 4", "b3 frame 4"}));
 }
 
 TEST_F(SceneTest, DeactivatingAParentDisablesActiveChildrenOnly) {
