@@ -225,7 +225,8 @@ void Scene::RunFirstFrames() {
 void Scene::JoinFrameWalk() {
   if (joining_.empty()) return;
   // Both lists are in creation order: merge from the back, in place, so the walk keeps that order.
-  std::erase(frameTakers_, nullptr);
+  // Destroyed entries are gone by now (the end of each frame compacts); any left shift the rest.
+  const bool shifted = std::erase(frameTakers_, nullptr) > 0;
   std::size_t old = frameTakers_.size();
   std::size_t added = joining_.size();
   frameTakers_.resize(old + added);
@@ -237,7 +238,7 @@ void Scene::JoinFrameWalk() {
       frameTakers_[at] = joining_[--added];
     }
   }
-  for (std::size_t i = old; i < frameTakers_.size(); ++i) {
+  for (std::size_t i = shifted ? 0 : old; i < frameTakers_.size(); ++i) {
     frameTakers_[i]->frameSlot_ = i;
     frameTakers_[i]->inFrameWalk_ = true;
   }
