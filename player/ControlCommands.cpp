@@ -178,7 +178,8 @@ bool RunControlCommand(std::string_view line, std::string& error) {
   const auto [command, quotedRest] = SplitWord(line);
   if (command.empty()) return false;
   bool ours = false;
-  for (const char* known : {"tap", "press", "release", "toggle", "choose", "scroll"}) ours = ours || command == known;
+  for (const char* known : {"tap", "press", "release", "toggle", "choose", "scroll"})
+    ours = ours || command == known;
   if (!ours) return false;
   // Double quotes only group a name's blanks, and a name may hold blanks anyway: they are dropped.
   std::string unquoted;

@@ -67,7 +67,8 @@ PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
   runtime_ = std::make_unique<platform::Runtime>(
       platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
   if (const auto problem = ApplyBridgeOptions(settings.bridge, trace_)) throw PlayerSessionError(*problem);
-  if (const auto problem = ApplyNativeAdOptions(settings.nativeAds, trace_)) throw PlayerSessionError(*problem);
+  if (const auto problem = ApplyNativeAdOptions(settings.nativeAds, trace_))
+    throw PlayerSessionError(*problem);
   UseDataFolders(settings.data, settings.assets);
   TraceSaves(trace_);
   TraceUiEvents(trace_);

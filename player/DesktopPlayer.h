@@ -29,8 +29,8 @@ struct SessionSettings {
   std::vector<std::string> assets;  // asset folders in search order; empty: the defaults
   Pacing pacing;
   std::optional<std::vector<platform::CameraDevice>> cameras;  // the phone's, in order; none: the default
-  bool startBackgroundStore = false;  // the app's own start-up never starts it
-  NativeAdOptions nativeAds;          // the native-advertisement network's script and the local clock
+  bool startBackgroundStore = false;                           // the app's own start-up never starts it
+  NativeAdOptions nativeAds;  // the native-advertisement network's script and the local clock
 };
 
 // The player's options could not be applied (an unreadable or invalid answers file, for instance).

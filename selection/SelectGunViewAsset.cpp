@@ -31,8 +31,8 @@ constexpr float kTileHeight = 264.0F;
 SoundCellItem& BuildSoundTile(SceneObject& row, int column) {
   SceneObject& tile =
       UiChild(row, ("SoundCellItem" + std::to_string(column)).c_str(), kTileWidth, kTileHeight);
-  tile.GetComponent<platform::RectTransform>()->SetAnchoredPosition({
-      (static_cast<float>(column) - 1.0F) * 360.0F, 0});
+  tile.GetComponent<platform::RectTransform>()->SetAnchoredPosition(
+      {(static_cast<float>(column) - 1.0F) * 360.0F, 0});
   auto& item = tile.AddComponent<SoundCellItem>();
   item.mainCanvasGroup = &tile.AddComponent<platform::CanvasGroup>();
   SceneObject& background = UiChild(tile, "bgImage", kTileWidth, kTileHeight);
@@ -69,7 +69,8 @@ void BuildSelectGunView(SceneObject& root) {
   SceneObject& list = AddSelectionList(root, "scroller");
   controller.scroller = list.GetComponent<platform::RecyclingList>();
   controller.cellPrefab = platform::TemplateFinish::Finished(SoundCellRowPrefab());
-  controller.adFlTransform = platform::CreateUiChild(root, "adFlTransform").GetComponent<platform::RectTransform>();
+  controller.adFlTransform =
+      platform::CreateUiChild(root, "adFlTransform").GetComponent<platform::RectTransform>();
 }
 
 }  // namespace

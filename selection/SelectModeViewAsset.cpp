@@ -31,8 +31,8 @@ constexpr float kTileHeight = 430.0F;
 ModeCellItem& BuildModeTile(SceneObject& row, int column) {
   SceneObject& tile =
       UiChild(row, ("ModeCellItem" + std::to_string(column)).c_str(), kTileWidth, kTileHeight);
-  tile.GetComponent<platform::RectTransform>()->SetAnchoredPosition({
-      (static_cast<float>(column) - 0.5F) * 520.0F, 0});
+  tile.GetComponent<platform::RectTransform>()->SetAnchoredPosition(
+      {(static_cast<float>(column) - 0.5F) * 520.0F, 0});
   auto& item = tile.AddComponent<ModeCellItem>();
   item.imageBG = &UiChild(tile, "imageBG", kTileWidth, kTileHeight).AddComponent<platform::Image>();
   item.imageBG->sprite = platform::AssetStore::SpriteAt("Sprites/Tiles/ModeTile");
@@ -70,7 +70,8 @@ void BuildSelectModeView(SceneObject& root) {
   SceneObject& list = AddSelectionList(root, "scroller");
   controller.scroller = list.GetComponent<platform::RecyclingList>();
   controller.modeCellPrefab = platform::TemplateFinish::Finished(ModeCellRowPrefab());
-  controller.adFlTransform = platform::CreateUiChild(root, "adFlTransform").GetComponent<platform::RectTransform>();
+  controller.adFlTransform =
+      platform::CreateUiChild(root, "adFlTransform").GetComponent<platform::RectTransform>();
 }
 
 }  // namespace

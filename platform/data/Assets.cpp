@@ -3,8 +3,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
-#include "platform/data/TemplateFinish.h"
 #include "platform/data/JsonParse.h"
+#include "platform/data/TemplateFinish.h"
 
 #include <nlohmann/json.hpp>
 

@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Scene.h"
 #include "platform/data/Asset.h"
 #include "platform/data/AudioClip.h"
 #include "platform/data/JsonFields.h"
-#include "platform/core/Scene.h"
 
 namespace platform {
 

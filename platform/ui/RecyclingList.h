@@ -102,7 +102,7 @@ class RecyclingList : public Component {
   float scrollPosition_ = 0.0F;
   std::vector<float> rowTops_;  // as of the last reload
   std::vector<float> rowSizes_;
-  std::vector<Shown> shown_;  // top first
+  std::vector<Shown> shown_;        // top first
   std::vector<Shown> kept_, next_;  // kept between refreshes, so scrolling does not allocate
   std::map<const Prefab*, std::vector<Ref<RecyclingListCell>>> recycled_;
 };

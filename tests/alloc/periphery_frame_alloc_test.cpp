@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "AssetFolders.h"
 #include "AllocationCounter.h"
+#include "AssetFolders.h"
 #include "ads/WebView.h"
 #include "bridge/EditorBridge.h"
 #include "foundation/GameConstants.h"
@@ -38,7 +38,7 @@ TEST(PeripheryFrameAllocationTest, AnIdlePopupGridAndLoadedPageAddNoAllocationTo
   player::UseDataFolders(data.Path(), {});
   player::BuildStartScene(runtime->GetScene());
   player::StartBackgroundStore();
-  runtime->StepFrames(90);  // to the category list
+  runtime->StepFrames(90);               // to the category list
   runtime->StepFrames(kMeasuredFrames);  // its pools and queues reach their working size
   const long categoryListAlone = AllocationsOver(*runtime, kMeasuredFrames);
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "AssetFolders.h"
 #include "AllocationCounter.h"
+#include "AssetFolders.h"
 #include "bridge/EditorBridge.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"

@@ -38,7 +38,8 @@ TEST(SteadyFrameAllocationTest, SequencesStartedAfterOthersEndedAndLogLinesAlloc
   platform::Runtime runtime;
   auto& scheduler = platform::SequenceScheduler::Global();
   std::size_t logged = 0;
-  const int sink = platform::EngineLog::AddSink([&logged](const platform::LogLine& line) { logged += line.text.size(); });
+  const int sink =
+      platform::EngineLog::AddSink([&logged](const platform::LogLine& line) { logged += line.text.size(); });
   int steps = 0;
   const auto round = [&] {
     for (int i = 0; i < 20; ++i) {

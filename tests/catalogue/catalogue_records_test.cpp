@@ -159,7 +159,8 @@ TEST_F(BundledCatalogueTest, EveryLanguageTranslatesEveryTermTheCatalogueForms) 
   auto modes = platform::AssetStore::Load<ModeSoundData>("Database/ModeSoundData");
   ASSERT_TRUE(db && modes);
   for (const char* language : {"English", "French", "Spanish"}) {
-    const auto table = platform::JsonFieldReader::Parse(BundledFile("Localization/" + std::string(language) + ".json"));
+    const auto table =
+        platform::JsonFieldReader::Parse(BundledFile("Localization/" + std::string(language) + ".json"));
     for (const auto& m : modes->modeSounds)
       EXPECT_TRUE(table.Has(CatalogueTerms::ModeName(m->soundType))) << language;
     for (const auto& s : db->GetAllSoundData()) {

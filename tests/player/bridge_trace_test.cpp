@@ -103,8 +103,10 @@ TEST(BridgeTraceTest, ACallbackThatFailsIsAnErrorLineAndThePlayerGoesOn) {
 // line still holds its whole text, escaped, and gives it back.
 TEST(BridgeTraceTest, CallbackTextsOfAnyBytesReachTheirLinesWhole) {
   using namespace std::string_literals;
-  const PlayerRun run = Play("callback OnShowInterAds 12\0ab\ncallback FinishConsentFlow \xff" "1\n"
-                             "callback OnVideoAdFailed a\\nb\tcaf\xc3\xa9 \xe2\x82\n"s);
+  const PlayerRun run = Play(
+      "callback OnShowInterAds 12\0ab\ncallback FinishConsentFlow \xff"
+      "1\n"
+      "callback OnVideoAdFailed a\\nb\tcaf\xc3\xa9 \xe2\x82\n"s);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.lines, (std::vector<std::string>{
                            R"([f 0 t 0.000] log [Hostra] OnShowInterAds  code: 12\x00ab)",

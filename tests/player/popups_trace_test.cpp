@@ -312,7 +312,8 @@ TEST_F(PopupsTraceTest, EveryPopupPutsUpTheRectangleAndRestoresWhatItFound) {
 // no popup slot shows and nothing is loaded.
 TEST_F(PopupsTraceTest, APopupsNativeSlotShowsAboveTheOnesBelowItOnlyWhileTheRemoteSwitchIsOn) {
   const std::string network = folder.Path() / "native.json";
-  std::ofstream(network) << R"({"loads": [{"answer": "loaded", "afterFrames": 2, "headline": "Fresh bread"}]})";
+  std::ofstream(network)
+      << R"({"loads": [{"answer": "loaded", "afterFrames": 2, "headline": "Fresh bread"}]})";
   const std::string script = kCategoryList + kOpenSettings + "frames 40\ndump\n" +
                              "tap languageButton\nuntil visible LanguagePopup\nframes 40\ndump\n" +
                              "tap LanguagePopup/closeButton\nframes 40\ndump\n";
@@ -338,8 +339,9 @@ TEST_F(PopupsTraceTest, APopupsNativeSlotShowsAboveTheOnesBelowItOnlyWhileTheRem
   EXPECT_TRUE(Contains(plain[0], "dump   SettingPopup [Visible]"));
   EXPECT_EQ(slotOf(plain[0], "SettingPopup"), "");
   EXPECT_EQ(slotOf(plain[1], "LanguagePopup"), "");
-  EXPECT_TRUE(std::none_of(off.lines.begin(), off.lines.end(),
-                           [](const std::string& l) { return l.find("] native load ") != std::string::npos; }));
+  EXPECT_TRUE(std::none_of(off.lines.begin(), off.lines.end(), [](const std::string& l) {
+    return l.find("] native load ") != std::string::npos;
+  }));
 }
 
 }  // namespace

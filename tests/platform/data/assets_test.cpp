@@ -128,9 +128,9 @@ TEST_F(AssetsTest, DataFilesPastTheSizeOrNestingLimitAreRefusedAsBroken) {
       EXPECT_TRUE(log.Lines().empty()) << c.name;
     } else {
       EXPECT_EQ(tuning, nullptr) << c.name;
-      EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error broken data asset " +
-                                                       (first.Path() / "Db" / c.name).string() +
-                                                       ".json: " + c.problem})
+      EXPECT_EQ(log.Tagged(),
+                std::vector<std::string>{"error broken data asset " +
+                                         (first.Path() / "Db" / c.name).string() + ".json: " + c.problem})
           << c.name;
     }
   }
