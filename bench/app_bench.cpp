@@ -3,37 +3,16 @@
 // part of idling, so it is in the mean.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <ostream>
-#include <random>
-#include <string>
 
+#include "ScratchFolder.h"
 #include "platform/core/Runtime.h"
 #include "player/DesktopPlayer.h"
 
 namespace {
 
-class ScratchDataFolder {
- public:
-  ScratchDataFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("prank-bench-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDataFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDataFolder(const ScratchDataFolder&) = delete;
-  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_AppIdleFrameOnCategoryList(benchmark::State& state) {
-  const ScratchDataFolder data;
+  const bench::ScratchFolder data;
   std::ostream discard(nullptr);  // the trace goes nowhere; an idle frame writes none but the reload's
   player::SessionSettings settings;
   settings.data = data.Path();

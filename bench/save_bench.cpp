@@ -2,12 +2,10 @@
 // runtime. Google Benchmark's CPU time is the CPU time of the benchmark's own thread (it measures the
 // whole process only when asked to), so these figures are the main thread's share of a frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
+#include "ScratchFolder.h"
 #include "foundation/SettingData.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/SaveBackend.h"
@@ -15,27 +13,8 @@
 
 namespace {
 
-// A data folder of its own, removed with its records.
-class BenchFolder {
- public:
-  BenchFolder()
-      : path_(std::filesystem::temp_directory_path() / ("prank-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_SaveStoreEmptyFrameStep(benchmark::State& state) {
-  const BenchFolder folder;
+  const bench::ScratchFolder folder;
   platform::Runtime runtime;
   platform::SaveStore::UseBackend(std::make_shared<platform::FileSaveBackend>(folder.Path()));
   for (auto _ : state) runtime.StepFrame();
@@ -44,7 +23,7 @@ BENCHMARK(BM_SaveStoreEmptyFrameStep);
 
 // The settings record, changed and saved once per frame, as a toggle in the settings popup does.
 void BM_FrameStepWithSave(benchmark::State& state) {
-  const BenchFolder folder;
+  const bench::ScratchFolder folder;
   platform::Runtime runtime;
   platform::SaveStore::UseBackend(std::make_shared<platform::FileSaveBackend>(folder.Path()));
   SettingData settings;

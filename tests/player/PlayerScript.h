@@ -94,6 +94,27 @@ inline std::vector<std::string> Kind(const std::vector<std::string>& lines, cons
   return picked;
 }
 
+// Whether `line` is one of `lines` (compared whole, so lines with their frame prefix or without).
+inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// How many trace lines end, after their frame prefix, with `text`.
+inline long Count(const std::vector<std::string>& lines, const std::string& text) {
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.ends_with("] " + text); });
+}
+
+// Each dump of a run: its lines, without their frame prefix, from its first line "dump GameSingleton".
+inline std::vector<std::vector<std::string>> Dumps(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> dumps;
+  for (const auto& line : Kind(lines, "dump")) {
+    if (line == "dump GameSingleton") dumps.emplace_back();
+    if (!dumps.empty()) dumps.back().push_back(line);
+  }
+  return dumps;
+}
+
 // Of one dump's lines (without their frame prefix), the line `header` and the lines of every object
 // under it; empty when the dump has no such line.
 inline std::vector<std::string> DumpSubtree(const std::vector<std::string>& dump, const std::string& header) {

@@ -13,22 +13,10 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+using testing_support::Contains;
+using testing_support::Dumps;
 using testing_support::Kind;
 using testing_support::PlayerRun;
-
-bool Contains(const Lines& lines, const std::string& text) {
-  return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
-
-// Each dump's lines, in order.
-std::vector<Lines> Dumps(const Lines& lines) {
-  std::vector<Lines> dumps;
-  for (const auto& line : Kind(lines, "dump")) {
-    if (line == "dump GameSingleton") dumps.emplace_back();
-    if (!dumps.empty()) dumps.back().push_back(line);
-  }
-  return dumps;
-}
 
 Lines BackgroundSaves(const Lines& lines) {
   Lines saves;

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::Contains;
 using testing_support::Kind;
 
 std::vector<std::string> PlayScript(const std::string& script, const std::vector<std::string>& extra,
@@ -20,10 +21,6 @@ std::vector<std::string> PlayScript(const std::string& script, const std::vector
   const auto run = testing_support::PlayScript(script, extra);
   if (status != nullptr) *status = run.status;
   return run.lines;
-}
-
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 class DataTraceTest : public ::testing::Test {

@@ -14,6 +14,9 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+using testing_support::Contains;
+using testing_support::Count;
+using testing_support::Dumps;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
@@ -40,9 +43,6 @@ class PopupsTraceTest : public ::testing::Test {
   int runs = 0;
 };
 
-bool Contains(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 // The frame number of the first line that ends with `what`, or -1.
 long FrameOf(const Lines& lines, const std::string& what) {
   for (const auto& line : lines)
@@ -57,15 +57,6 @@ Lines At(const Lines& lines, long frame) {
     if (line.starts_with(prefix)) picked.push_back(line.substr(line.find("] ") + 2));
   return picked;
 }
-// Each dump of the run: its lines, without their prefix.
-std::vector<Lines> Dumps(const Lines& lines) {
-  std::vector<Lines> dumps;
-  for (const auto& line : Kind(lines, "dump")) {
-    if (line == "dump GameSingleton") dumps.emplace_back();
-    if (!dumps.empty()) dumps.back().push_back(line);
-  }
-  return dumps;
-}
 // A dump's line of the object `name`, without its indent; empty when the dump has none.
 std::string Dumped(const Lines& dump, const std::string& name) {
   for (const auto& line : dump) {
@@ -75,10 +66,6 @@ std::string Dumped(const Lines& dump, const std::string& name) {
       return line.substr(at);
   }
   return "";
-}
-long Count(const Lines& lines, const std::string& what) {
-  return std::count_if(lines.begin(), lines.end(),
-                       [&what](const std::string& l) { return l.ends_with("] " + what); });
 }
 
 const std::string kCategoryList = "until visible SelectModeView\n";

@@ -16,6 +16,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+using testing_support::Count;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
@@ -32,11 +33,6 @@ std::string FirstMissingInOrder(const Lines& lines, const Lines& expected) {
     ++at;
   }
   return "";
-}
-
-long Count(const Lines& lines, const std::string& text) {
-  return std::count_if(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.ends_with("] " + text); });
 }
 
 // The Android side answers online, with consent given, advertisements available and a rewarded

@@ -12,6 +12,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+using testing_support::Contains;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
@@ -29,10 +30,6 @@ std::string FirstMissingInOrder(const Lines& lines, const Lines& expected) {
     ++at;
   }
   return "";
-}
-
-bool Contains(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 class StartupTraceTest : public ::testing::Test {
