@@ -2,12 +2,12 @@
 
 #include "ads/AdsHelper.h"
 #include "foundation/GameConstants.h"
-#include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Transform.h"
 #include "platform/events/MessageHub.h"
 #include "platform/ui/Widgets.h"
 #include "play/ReloadGunEvent.h"
+#include "shell/PopupAdsHooks.h"
 
 void ReloadPopup::OnFirstFrame() {
   platform::Component::OnFirstFrame();
@@ -19,19 +19,9 @@ void ReloadPopup::OnFirstFrame() {
     refPopup->buttons.front()->onPointerUp.AddListener([this] { Reload(); });
 }
 
-void ReloadPopup::OnShowBegin() {
-  auto& bridge = GameSingleton::Instance().NativeBridge();
-  if (!bridge.IsShowReloadAd()) return;
-  bridge.HideBanner();
-  bridge.ShowRECTAds(GameConstants::MREC_RELOAD_POS);
-}
+void ReloadPopup::OnShowBegin() { PopupAdsHooks::SwapBannerForReloadRect(); }
 
-void ReloadPopup::OnHideBegin() {
-  auto& bridge = GameSingleton::Instance().NativeBridge();
-  if (!bridge.IsShowReloadAd()) return;
-  bridge.HideRECTAds();
-  bridge.ShowBanner();
-}
+void ReloadPopup::OnHideBegin() { PopupAdsHooks::SwapReloadRectForBanner(); }
 
 void ReloadPopup::Reload() {
   ServiceLocator::Instance().Resolve<AdsHelper>().ShowInterAds(GameConstants::RELOAD_ADS_REQUEST_CODE, [] {});

@@ -1,7 +1,6 @@
 #include "selection/BackGroundSelectUIPopop.h"
 
-#include "foundation/GameConstants.h"
-#include "foundation/GameSingleton.h"
+#include "shell/PopupAdsHooks.h"
 
 void BackGroundSelectUIPopop::OnFirstFrame() {
   BackgroundGridController::OnFirstFrame();
@@ -19,16 +18,6 @@ void BackGroundSelectUIPopop::OnFirstFrame() {
   BuildListCopy();
 }
 
-void BackGroundSelectUIPopop::ActionOnShow() {
-  auto& bridge = GameSingleton::Instance().NativeBridge();
-  if (!bridge.IsShowReloadAd()) return;
-  bridge.HideBanner();
-  bridge.ShowRECTAds(GameConstants::MREC_RELOAD_POS);
-}
+void BackGroundSelectUIPopop::ActionOnShow() { PopupAdsHooks::SwapBannerForReloadRect(); }
 
-void BackGroundSelectUIPopop::ActionOnHide() {
-  auto& bridge = GameSingleton::Instance().NativeBridge();
-  if (!bridge.IsShowReloadAd()) return;
-  bridge.HideRECTAds();
-  bridge.ShowBanner();
-}
+void BackGroundSelectUIPopop::ActionOnHide() { PopupAdsHooks::SwapReloadRectForBanner(); }

@@ -51,4 +51,18 @@ void HideNativeView() {
   if (NativeAdsOn()) HandNativeSlotToRootStack(nullptr, false);
 }
 
+void SwapBannerForReloadRect() {
+  auto& bridge = GameSingleton::Instance().NativeBridge();
+  if (!bridge.IsShowReloadAd()) return;
+  bridge.HideBanner();
+  bridge.ShowRECTAds(GameConstants::MREC_RELOAD_POS);
+}
+
+void SwapReloadRectForBanner() {
+  auto& bridge = GameSingleton::Instance().NativeBridge();
+  if (!bridge.IsShowReloadAd()) return;
+  bridge.HideRECTAds();
+  bridge.ShowBanner();
+}
+
 }  // namespace PopupAdsHooks

@@ -1,7 +1,8 @@
-// The advertisement hooks that the settings, language, rating and alert popups share while they are
-// shown: the medium rectangle, the banner they cover and restore, and their native slot. Each popup
+// The advertisement hooks that popups share while they are shown. The settings, language, rating and
+// alert popups: the medium rectangle, the banner they cover and restore, and their native slot; each
 // keeps its own `nativeView` and `isShowingBanner` and calls these from its own hooks, at the moments
-// its show and hide events give.
+// its show and hide events give. The reload and background popups: the banner swapped for the
+// rectangle at the reload position.
 #pragma once
 
 namespace Scipts::Services::AdsNative::Views {
@@ -24,5 +25,11 @@ void RestoreCoveredAds(bool isShowingBanner);
 void ShowNativeView(AdsNativeView* nativeView);
 // HideNativeView: with "show_native_ads" on, the top slot leaves the root's stack; off, nothing.
 void HideNativeView();
+
+// As the reload or background popup shows: while the Android side says "IsShowReloadAd", the banner
+// makes way for the rectangle at the reload position.
+void SwapBannerForReloadRect();
+// As it hides: under the same answer, the rectangle makes way for the banner again.
+void SwapReloadRectForBanner();
 
 }  // namespace PopupAdsHooks
