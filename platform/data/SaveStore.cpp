@@ -99,7 +99,9 @@ void SaveStore::Commit() {
   {
     std::unique_lock lock(mutex_);
     for (std::size_t i = 0; i < batch.size(); ++i) {
-      auto& [identifier, content] = batch[i];
+      // References, not a structured binding: clang 14 refuses a lambda capturing one.
+      const std::string& identifier = batch[i].first;
+      std::string& content = batch[i].second;
       const bool supersededInFrame = std::any_of(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(),
                                                  [&](const auto& later) { return later.first == identifier; });
       if (supersededInFrame) continue;

@@ -58,7 +58,10 @@ bool OptionalFrames(const json& value, std::optional<int>& out) {
 std::optional<std::string> ReadLoad(const json& entry, NativeAdAnswer& answer) {
   if (!entry.is_object()) return "a load must be an object";
   if (!entry.contains("answer")) return "a load names no \"answer\"";
-  for (const auto& [field, value] : entry.items()) {
+  for (const auto& member : entry.items()) {
+    // Named copies of the member, not a structured binding: clang 14 refuses a lambda capturing one.
+    const std::string& field = member.key();
+    const json& value = member.value();
     const auto bad = [&field] { return fmt::format("load: bad member \"{}\"", field); };
     if (field == "answer") {
       const std::string kind = value.is_string() ? value.get<std::string>() : "";
