@@ -23,9 +23,8 @@ namespace testing_support {
 
 // The player's VM with -Xcheck:jni, as the player's runs on it in these tests start it.
 inline JavaVM* TestJavaVm() {
-  auto settings = platform::jni::DesktopJavaVmSettings({"-Xcheck:jni"});
-  settings.echoOutput = false;
-  return platform::jni::EmbeddedJavaVm::Start(settings);
+  platform::jni::EmbeddedJavaVm::CaptureOutput();
+  return platform::jni::EmbeddedJavaVm::Start(platform::jni::DesktopJavaVmSettings({"-Xcheck:jni"}));
 }
 
 class JniFixture : public RuntimeFixture {

@@ -2,10 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,18 +18,20 @@ struct VmState {
   std::mutex mutex;
   JavaVM* vm = nullptr;
   JavaVmSettings settings;
-  std::string output;
-  bool echo = true;
+  // Set while a test captures the output.
+  std::optional<std::size_t> captureLimit;
+  std::string captured;
+  std::size_t dropped = 0;
 };
 
+// Never destroyed: the VM's threads print through the hook and the Java side sends callbacks while
+// the process runs its exit, after static objects are gone.
 VmState& State() {
-  static VmState state;
+  static VmState& state = *new VmState;
   return state;
 }
 
-// The VM prints through this hook instead of its own writes to standard output, -Xcheck:jni's
-// warnings included; it may call from any of its threads.
-jint JNICALL CaptureOutput(FILE* stream, const char* format, va_list args) {
+std::string Formatted(const char* format, va_list args) {
   va_list again;
   va_copy(again, args);
   char small[512];
@@ -41,10 +45,26 @@ jint JNICALL CaptureOutput(FILE* stream, const char* format, va_list args) {
     text.resize(static_cast<std::size_t>(length));
   }
   va_end(again);
+  return text;
+}
+
+void Keep(VmState& state, const std::string& text) {
+  const std::size_t room = *state.captureLimit - std::min(*state.captureLimit, state.captured.size());
+  const std::size_t kept = std::min(room, text.size());
+  state.captured.append(text, 0, kept);
+  state.dropped += text.size() - kept;
+}
+
+// The VM prints through this hook instead of its own writes, -Xcheck:jni's warnings and -Xlog's
+// lines included (their default is standard output, which is the trace here); it may call from any
+// of its threads, also while the process exits.
+jint JNICALL PrintHook(FILE* stream, const char* format, va_list args) {
+  FILE* to = stream == stdout ? stderr : stream;
   auto& state = State();
   const std::lock_guard lock(state.mutex);
-  state.output += text;
-  if (state.echo) std::fputs(text.c_str(), stream == stdout ? stderr : stream);
+  if (!state.captureLimit) return std::vfprintf(to, format, args);
+  const std::string text = Formatted(format, args);
+  Keep(state, text);
   return static_cast<jint>(text.size());
 }
 
@@ -97,13 +117,10 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
   if (state.vm != nullptr) {
     if (!SameSettings(state.settings, settings))
       throw std::runtime_error("this process's Java VM already runs with other settings");
-    state.echo = settings.echoOutput;
     return state.vm;
   }
-  state.echo = settings.echoOutput;
   lock.unlock();  // the VM prints through the hook while it starts
 
-  const CreateJavaVm create = LoadCreateFunction();
   std::string classPath = "-Djava.class.path=";
   for (std::size_t i = 0; i < settings.classPath.size(); ++i) {
     if (i != 0) classPath += ':';
@@ -116,7 +133,7 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
     options[i].optionString = texts[i].data();
     options[i].extraInfo = nullptr;
   }
-  options[1].extraInfo = reinterpret_cast<void*>(&CaptureOutput);
+  options[1].extraInfo = reinterpret_cast<void*>(&PrintHook);
 
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_10;
@@ -125,7 +142,7 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
   args.ignoreUnrecognized = JNI_FALSE;
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  const jint made = create(&vm, reinterpret_cast<void**>(&env), &args);
+  const jint made = LoadCreateFunction()(&vm, reinterpret_cast<void**>(&env), &args);
   if (made != JNI_OK)
     throw std::runtime_error("the Java VM did not start (JNI error " + std::to_string(made) + ")");
 
@@ -141,11 +158,20 @@ bool EmbeddedJavaVm::Started() {
   return state.vm != nullptr;
 }
 
+void EmbeddedJavaVm::CaptureOutput(std::size_t limit) {
+  auto& state = State();
+  const std::lock_guard lock(state.mutex);
+  state.captureLimit = limit;
+}
+
 std::string EmbeddedJavaVm::TakeOutput() {
   auto& state = State();
   const std::lock_guard lock(state.mutex);
   std::string taken;
-  taken.swap(state.output);
+  taken.swap(state.captured);
+  if (state.dropped != 0)
+    taken += "[" + std::to_string(state.dropped) + " more bytes of the Java VM's output were dropped]\n";
+  state.dropped = 0;
   return taken;
 }
 
