@@ -1,5 +1,6 @@
 #include "player/JavaSide.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -22,7 +23,15 @@ struct JavaSide {
 }  // namespace
 
 std::optional<std::string> UseJavaSide(const std::vector<std::string>& jvmOptions, Trace& trace) {
-  const auto settings = platform::jni::DesktopJavaVmSettings(jvmOptions);
+  auto settings = platform::jni::DesktopJavaVmSettings(jvmOptions);
+  // A VM that refuses to start ends the process from inside its own start: the player then ends with
+  // the status of a VM that cannot start at all, on standard error, as the caller's stream cannot be
+  // reached from there.
+  settings.refusedStart = [&trace](const std::string& reason) {
+    trace.Flush();
+    std::fprintf(stderr, "the Java side cannot start: %s\n", reason.c_str());
+    return 2;
+  };
   auto side = std::make_shared<JavaSide>();
   try {
     JavaVM* vm = platform::jni::EmbeddedJavaVm::Start(settings);

@@ -34,4 +34,23 @@ TEST(JavaVmOutputTest, ACaptureKeepsAtMostItsLimitAndSaysHowMuchItDropped) {
   EXPECT_EQ(EmbeddedJavaVm::TakeOutput(), "") << "a take starts the count again";
 }
 
+TEST(JavaVmStartTest, TheReasonOfARefusalIsWhatTheVmSaidLast) {
+  struct Case {
+    std::string printed;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {"Error occurred during initialization of VM\nToo small maximum heap\n", "Too small maximum heap"},
+      {"[0.001s][info][gc] Using Serial\nError occurred during initialization of VM\r\n"
+       "Could not reserve enough space\r\n\nfor the heap\n",
+       "Could not reserve enough space; for the heap"},
+      {"Unrecognized option: -Xfoo\n", "Unrecognized option: -Xfoo"},
+      {"Unrecognized VM option 'NoSuchFlag'\n[0.002s][debug][os] cleaning up\n\n",
+       "Unrecognized VM option 'NoSuchFlag'"},
+      {"[0.002s][info][os] only logging\n", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::jni::StartRefusal(c.printed), c.reason) << c.printed;
+}
+
 }  // namespace

@@ -18,11 +18,17 @@ struct VmState {
   std::mutex mutex;
   JavaVM* vm = nullptr;
   JavaVmSettings settings;
+  // While the VM starts: the last of what it printed, which names the reason when it refuses.
+  bool starting = false;
+  std::string startTail;
+  std::function<int(const std::string&)> refusedStart;
   // Set while a test captures the output.
   std::optional<std::size_t> captureLimit;
   std::string captured;
   std::size_t dropped = 0;
 };
+
+constexpr std::size_t kStartTailBytes = 4096;
 
 // Never destroyed: the VM's threads print through the hook and the Java side sends callbacks while
 // the process runs its exit, after static objects are gone.
@@ -62,11 +68,43 @@ jint JNICALL PrintHook(FILE* stream, const char* format, va_list args) {
   FILE* to = stream == stdout ? stderr : stream;
   auto& state = State();
   const std::lock_guard lock(state.mutex);
-  if (!state.captureLimit) return std::vfprintf(to, format, args);
+  if (!state.starting && !state.captureLimit) return std::vfprintf(to, format, args);
   const std::string text = Formatted(format, args);
-  Keep(state, text);
+  if (state.starting) {
+    state.startTail += text;
+    if (state.startTail.size() > kStartTailBytes)
+      state.startTail.erase(0, state.startTail.size() - kStartTailBytes);
+  }
+  if (state.captureLimit) {
+    Keep(state, text);
+  } else {
+    std::fwrite(text.data(), 1, text.size(), to);
+  }
   return static_cast<jint>(text.size());
 }
+
+// Ends the process that the VM is ending while it starts, with the status the starter's handler
+// gives; nothing when the VM is not starting or nobody asked.
+void EndRefusedStart(jint status) {
+  auto& state = State();
+  std::unique_lock lock(state.mutex);
+  if (!state.starting || !state.refusedStart) return;
+  std::string reason = StartRefusal(state.startTail);
+  if (reason.empty()) reason = "the Java VM ended with status " + std::to_string(status) + " while starting";
+  const auto handler = state.refusedStart;
+  lock.unlock();
+  const int ending = handler(reason);
+  std::fflush(nullptr);
+  std::_Exit(ending);
+}
+
+// The VM's exit hook: the VM calls it when it ends the process itself, and ends it on its own when
+// this returns.
+void JNICALL ExitHook(jint status) { EndRefusedStart(status); }
+
+// The VM's abort hook. A refusal at start (a heap too small, ...) skips the exit hook: the VM aborts
+// its start and ends the process with status 1 right after this returns.
+void JNICALL AbortHook() { EndRefusedStart(1); }
 
 bool SameSettings(const JavaVmSettings& a, const JavaVmSettings& b) {
   return a.classPath == b.classPath && a.options == b.options;
@@ -119,6 +157,9 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
       throw std::runtime_error("this process's Java VM already runs with other settings");
     return state.vm;
   }
+  state.starting = true;
+  state.startTail.clear();
+  state.refusedStart = settings.refusedStart;
   lock.unlock();  // the VM prints through the hook while it starts
 
   std::string classPath = "-Djava.class.path=";
@@ -126,7 +167,7 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
     if (i != 0) classPath += ':';
     classPath += settings.classPath[i];
   }
-  std::vector<std::string> texts{classPath, "vfprintf"};
+  std::vector<std::string> texts{classPath, "vfprintf", "exit", "abort"};
   texts.insert(texts.end(), settings.options.begin(), settings.options.end());
   std::vector<JavaVMOption> options(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -134,6 +175,8 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
     options[i].extraInfo = nullptr;
   }
   options[1].extraInfo = reinterpret_cast<void*>(&PrintHook);
+  options[2].extraInfo = reinterpret_cast<void*>(&ExitHook);
+  options[3].extraInfo = reinterpret_cast<void*>(&AbortHook);
 
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_10;
@@ -142,11 +185,26 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
   args.ignoreUnrecognized = JNI_FALSE;
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  const jint made = LoadCreateFunction()(&vm, reinterpret_cast<void**>(&env), &args);
-  if (made != JNI_OK)
-    throw std::runtime_error("the Java VM did not start (JNI error " + std::to_string(made) + ")");
+  jint made = JNI_ERR;
+  try {
+    made = LoadCreateFunction()(&vm, reinterpret_cast<void**>(&env), &args);
+  } catch (...) {
+    lock.lock();
+    state.starting = false;
+    state.refusedStart = nullptr;
+    throw;
+  }
 
   lock.lock();
+  state.starting = false;
+  state.refusedStart = nullptr;  // what it holds may not outlive the start
+  if (made != JNI_OK) {
+    const std::string reason = StartRefusal(state.startTail);
+    throw std::runtime_error("the Java VM did not start (JNI error " + std::to_string(made) + ")" +
+                             (reason.empty() ? "" : ": " + reason));
+  }
+  state.startTail.clear();
+  state.startTail.shrink_to_fit();
   state.vm = vm;
   state.settings = settings;
   return vm;
@@ -173,6 +231,29 @@ std::string EmbeddedJavaVm::TakeOutput() {
     taken += "[" + std::to_string(state.dropped) + " more bytes of the Java VM's output were dropped]\n";
   state.dropped = 0;
   return taken;
+}
+
+std::string StartRefusal(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  const auto marker = std::find(lines.rbegin(), lines.rend(), "Error occurred during initialization of VM");
+  std::string reason;
+  if (marker != lines.rend()) {
+    for (auto line = marker.base(); line != lines.end(); ++line) {
+      if (line->empty()) continue;
+      if (!reason.empty()) reason += "; ";
+      reason += *line;
+    }
+    return reason;
+  }
+  // Without the marker: its last word that is not a log line ("[0.012s][info][gc] ...").
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    if (!line->empty() && line->front() != '[') return *line;
+  return reason;
 }
 
 std::vector<std::string> JniCheckFindings(const std::string& output) {
