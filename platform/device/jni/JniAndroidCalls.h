@@ -23,6 +23,10 @@ std::string SignatureOf(const std::vector<JavaValue>& args, JavaResultKind kind)
 // text (a null text is none):  static native void Send(String objectName, String methodName, String text)
 inline constexpr const char* kNamedCallbacksClass = "platform.device.NamedCallbacks";
 
+// Where the native entry of kNamedCallbacksClass hands what the Java side sends, on the sending
+// thread: SentCallbacks::Send, for the main thread to deliver.
+using SentCallbackSink = void (*)(SentCallback);
+
 // Serves the calls of AndroidClass on a Java VM. Each class is found once and held by a global
 // reference, each method id is kept per class, name and signature. Every call runs in its own local
 // frame, so no local reference outlives it. A Java exception left by a call (or an unknown class or
@@ -33,8 +37,9 @@ inline constexpr const char* kNamedCallbacksClass = "platform.device.NamedCallba
 class JniAndroidCalls final : public AndroidCalls {
  public:
   // Registers the native entry of kNamedCallbacksClass, which hands what the Java side sends to
-  // SentCallbacks for the main thread to deliver. Throws AndroidCallError when that class is missing.
-  explicit JniAndroidCalls(JavaVM* vm);
+  // `sink`. A C++ exception there reaches the sender as a Java exception, an error of that callback.
+  // Throws AndroidCallError when that class is missing.
+  explicit JniAndroidCalls(JavaVM* vm, SentCallbackSink sink = &SentCallbacks::Send);
   ~JniAndroidCalls() override;
   JniAndroidCalls(const JniAndroidCalls&) = delete;
   JniAndroidCalls& operator=(const JniAndroidCalls&) = delete;
@@ -49,6 +54,7 @@ class JniAndroidCalls final : public AndroidCalls {
                          const std::string& signature);
 
   JavaVM* vm_;
+  SentCallbackSink sink_;
   std::mutex mutex_;  // guards the two caches
   std::map<std::string, jclass, std::less<>> classes_;
   std::map<std::string, jmethodID, std::less<>> methods_;
