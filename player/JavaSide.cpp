@@ -35,7 +35,9 @@ std::optional<std::string> UseJavaSide(const std::vector<std::string>& jvmOption
   auto side = std::make_shared<JavaSide>();
   try {
     JavaVM* vm = platform::jni::EmbeddedJavaVm::Start(settings);
-    side->calls = std::make_shared<platform::jni::JniAndroidCalls>(vm);
+    // Found here, on the main thread, as a phone requires: its calls may come from any thread.
+    side->calls = std::make_shared<platform::jni::JniAndroidCalls>(
+        vm, std::vector<std::string>{TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS});
     side->javaDouble = std::make_unique<platform::jni::JavaDouble>(
         side->calls, TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS);
   } catch (const std::exception& e) {

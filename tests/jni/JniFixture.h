@@ -31,7 +31,8 @@ class JniFixture : public RuntimeFixture {
  protected:
   JniFixture() {
     vm = TestJavaVm();
-    jni = std::make_shared<platform::jni::JniAndroidCalls>(vm);
+    jni = std::make_shared<platform::jni::JniAndroidCalls>(
+        vm, std::vector<std::string>{TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS});
     javaDouble =
         std::make_unique<platform::jni::JavaDouble>(jni, TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS);
     platform::SentCallbacks::TakeAll();

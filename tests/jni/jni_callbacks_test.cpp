@@ -119,7 +119,7 @@ TEST_F(JniCallbacksTest, WhatTheQueueThrowsReachesTheSenderAsAnErrorOfThatCallba
   const platform::StaticCall send{platform::jni::kNamedCallbacksClass, "Send", {"Sdk", "Note", "lost"}};
   {
     platform::jni::JniAndroidCalls refusing(
-        vm, [](platform::SentCallback) { throw std::runtime_error("the queue is full"); });
+        vm, {}, [](platform::SentCallback) { throw std::runtime_error("the queue is full"); });
     try {
       refusing.Serve(send, platform::JavaResultKind::None);
       ADD_FAILURE() << "the sender must learn that the callback was not sent";

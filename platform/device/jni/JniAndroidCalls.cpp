@@ -131,8 +131,15 @@ std::optional<std::string> TakePendingException(JNIEnv* env) {
   return description;
 }
 
-JniAndroidCalls::JniAndroidCalls(JavaVM* vm, SentCallbackSink sink) : vm_(vm), sink_(sink) {
+JniAndroidCalls::JniAndroidCalls(JavaVM* vm, const std::vector<std::string>& classes, SentCallbackSink sink)
+    : vm_(vm), sink_(sink) {
   JNIEnv* env = ThreadEnv(vm_);
+  try {
+    for (const auto& name : classes) ClassRef(env, name);
+  } catch (...) {
+    ReleaseClasses(env);
+    throw;
+  }
   const LocalFrame frame(env, 4);
   const jclass receiver = env->FindClass(SlashedName(kNamedCallbacksClass).c_str());
   if (receiver == nullptr) ThrowPending(env, "no class " + std::string(kNamedCallbacksClass));
@@ -154,7 +161,17 @@ JniAndroidCalls::~JniAndroidCalls() {
   } catch (const std::exception&) {
     return;  // the VM is gone: so are the references
   }
+  ReleaseClasses(env);
+}
+
+void JniAndroidCalls::ReleaseClasses(JNIEnv* env) {
   for (auto& [name, type] : classes_) env->DeleteGlobalRef(type);
+  classes_.clear();
+}
+
+bool JniAndroidCalls::Holds(std::string_view qualifiedName) {
+  const std::lock_guard lock(mutex_);
+  return classes_.find(qualifiedName) != classes_.end();
 }
 
 jclass JniAndroidCalls::ClassRef(JNIEnv* env, const std::string& qualifiedName) {
