@@ -1,5 +1,6 @@
 #include "player/JavaSide.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -22,11 +23,21 @@ struct JavaSide {
 }  // namespace
 
 std::optional<std::string> UseJavaSide(const std::vector<std::string>& jvmOptions, Trace& trace) {
-  const auto settings = platform::jni::DesktopJavaVmSettings(jvmOptions);
+  auto settings = platform::jni::DesktopJavaVmSettings(jvmOptions);
+  // A VM that refuses to start ends the process from inside its own start: the player then ends with
+  // the status of a VM that cannot start at all, on standard error, as the caller's stream cannot be
+  // reached from there.
+  settings.refusedStart = [&trace](const std::string& reason) {
+    trace.Flush();
+    std::fprintf(stderr, "the Java side cannot start: %s\n", reason.c_str());
+    return 2;
+  };
   auto side = std::make_shared<JavaSide>();
   try {
     JavaVM* vm = platform::jni::EmbeddedJavaVm::Start(settings);
-    side->calls = std::make_shared<platform::jni::JniAndroidCalls>(vm);
+    // Found here, on the main thread, as a phone requires: its calls may come from any thread.
+    side->calls = std::make_shared<platform::jni::JniAndroidCalls>(
+        vm, std::vector<std::string>{TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS});
     side->javaDouble = std::make_unique<platform::jni::JavaDouble>(
         side->calls, TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS);
   } catch (const std::exception& e) {

@@ -126,8 +126,9 @@ struct SentQueue {
   std::vector<SentCallback> callbacks;
 };
 
+// Never destroyed: the Java side's threads may send while the process runs its exit.
 SentQueue& Sent() {
-  static SentQueue queue;
+  static SentQueue& queue = *new SentQueue;
   return queue;
 }
 

@@ -23,16 +23,16 @@ namespace testing_support {
 
 // The player's VM with -Xcheck:jni, as the player's runs on it in these tests start it.
 inline JavaVM* TestJavaVm() {
-  auto settings = platform::jni::DesktopJavaVmSettings({"-Xcheck:jni"});
-  settings.echoOutput = false;
-  return platform::jni::EmbeddedJavaVm::Start(settings);
+  platform::jni::EmbeddedJavaVm::CaptureOutput();
+  return platform::jni::EmbeddedJavaVm::Start(platform::jni::DesktopJavaVmSettings({"-Xcheck:jni"}));
 }
 
 class JniFixture : public RuntimeFixture {
  protected:
   JniFixture() {
     vm = TestJavaVm();
-    jni = std::make_shared<platform::jni::JniAndroidCalls>(vm);
+    jni = std::make_shared<platform::jni::JniAndroidCalls>(
+        vm, std::vector<std::string>{TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS});
     javaDouble =
         std::make_unique<platform::jni::JavaDouble>(jni, TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS);
     platform::SentCallbacks::TakeAll();

@@ -113,4 +113,25 @@ TEST_F(JniCallbacksTest, ScriptedCallbacksArriveInTheSameFramesOnBothBackends) {
                                               "+3 AOAHidden <none>", "+4 OnShowInterAds -5"}));
 }
 
+// What the native entry throws stays on the native side: the sender gets it as a Java exception
+// naming the callback, and the entry goes back to the queue when that backend goes.
+TEST_F(JniCallbacksTest, WhatTheQueueThrowsReachesTheSenderAsAnErrorOfThatCallback) {
+  const platform::StaticCall send{platform::jni::kNamedCallbacksClass, "Send", {"Sdk", "Note", "lost"}};
+  {
+    platform::jni::JniAndroidCalls refusing(
+        vm, {}, [](platform::SentCallback) { throw std::runtime_error("the queue is full"); });
+    try {
+      refusing.Serve(send, platform::JavaResultKind::None);
+      ADD_FAILURE() << "the sender must learn that the callback was not sent";
+    } catch (const platform::AndroidCallError& e) {
+      EXPECT_STREQ(e.what(), "java.lang.IllegalStateException: callback Note: the queue is full");
+    }
+  }
+  auto& receiver = Receiver("Sdk");
+  jni->Serve({send.className, send.method, {"Sdk", "Note", "kept"}}, platform::JavaResultKind::None);
+  Frames(1);
+  EXPECT_EQ(journal, std::vector<std::string>{"f1 Note kept"});
+  EXPECT_FALSE(receiver.OffMain());
+}
+
 }  // namespace

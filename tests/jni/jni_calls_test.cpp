@@ -190,4 +190,25 @@ TEST_F(JniCallsTest, TheJniCheckReportsLocalReferencesLeftBehind) {
   EXPECT_NE(findings.front().find("JNI local refs"), std::string::npos) << findings.front();
 }
 
+// A thread attached from native code on a phone sees only the system's classes: the classes named
+// when the backend is made are found then, on the thread that makes it, and a first call from
+// another thread finds nothing more.
+TEST_F(JniCallsTest, TheClassesNamedAtTheStartAreFoundOnTheStartingThread) {
+  const std::string bridge = TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS;
+  const auto calls = std::make_shared<platform::jni::JniAndroidCalls>(vm, std::vector<std::string>{bridge});
+  EXPECT_TRUE(calls->Holds(bridge));
+  EXPECT_FALSE(calls->Holds(platform::jni::kAndroidDoubleClass)) << "only what was named";
+  javaDouble->Answer("IsOnline", true);
+  JavaValue answer;
+  std::thread([&] { answer = calls->Serve({bridge, "IsOnline", {}}, JavaResultKind::Bool); }).join();
+  EXPECT_EQ(answer, JavaValue{true});
+
+  try {
+    platform::jni::JniAndroidCalls missing(vm, {bridge, "com.tavro.lib.NoSuchBridge"});
+    ADD_FAILURE() << "a missing class must stop the start";
+  } catch (const platform::AndroidCallError& e) {
+    EXPECT_NE(std::string(e.what()).find("com/tavro/lib/NoSuchBridge"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace

@@ -70,6 +70,11 @@ inline PlayerRun PlayScript(const std::string& script, const std::vector<std::st
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   const bool onJavaVm = PlayOnJavaVm() && OnAndroidBridge(extraArgs);
   if (onJavaVm) args.insert(args.end(), JavaVmArgs().begin(), JavaVmArgs().end());
+#ifdef PRANK_WITH_JNI
+  // The VM's output is read after the run (ExpectCleanJavaVmRun).
+  if (std::find(args.begin(), args.end(), "--android-jvm") != args.end())
+    platform::jni::EmbeddedJavaVm::CaptureOutput();
+#endif
   const TempFolder data;
   if (std::find(extraArgs.begin(), extraArgs.end(), "--data") == extraArgs.end())
     args.insert(args.end(), {"--data", data.Path().string()});

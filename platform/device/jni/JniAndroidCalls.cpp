@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
+#include "platform/core/TextError.h"
 #include "platform/device/jni/JavaVm.h"
 #include "platform/device/jni/JniText.h"
 
@@ -39,14 +41,41 @@ void ThrowPending(JNIEnv* env, std::string_view what) {
   throw AndroidCallError(problem ? *problem : std::string(what));
 }
 
+// Where the native entry hands what it receives; the latest JniAndroidCalls's sink, as the entry is
+// the class's one.
+std::atomic<SentCallbackSink> sentCallbackSink{&SentCallbacks::Send};
+
+// Leaves a java.lang.IllegalStateException with `message` pending for the Java caller; a message that
+// cannot be built gives a shorter one.
+template <class Message>
+void ThrowToJava(JNIEnv* env, const Message& message) noexcept {
+  const jclass type = env->FindClass("java/lang/IllegalStateException");
+  if (type == nullptr) return;  // FindClass left its own exception
+  try {
+    env->ThrowNew(type, message().c_str());
+  } catch (...) {
+    env->ThrowNew(type, "a callback could not be sent");
+  }
+  env->DeleteLocalRef(type);
+}
+
 // The native entry of kNamedCallbacksClass. It runs on whichever Java thread sends, so it only
-// converts the texts and queues them: delivery is the main thread's.
+// converts the texts and queues them: delivery is the main thread's. A C++ exception must not cross
+// the Java frames: what the conversion or the queue throws reaches the sender as its own.
 void JNICALL SendNamedCallback(JNIEnv* env, jclass, jstring objectName, jstring methodName, jstring text) {
-  SentCallback callback;
-  callback.object = TextOf(env, objectName).value_or("");
-  callback.method = TextOf(env, methodName).value_or("");
-  callback.argument = TextOf(env, text);
-  SentCallbacks::Send(std::move(callback));
+  std::string method;
+  try {
+    method = TextOf(env, methodName).value_or("");
+    SentCallback callback;
+    callback.object = TextOf(env, objectName).value_or("");
+    callback.method = method;
+    callback.argument = TextOf(env, text);
+    sentCallbackSink.load()(std::move(callback));
+  } catch (const std::exception& e) {
+    ThrowToJava(env, [&] { return "callback " + method + ": " + ErrorText(e); });
+  } catch (...) {
+    ThrowToJava(env, [&] { return "callback " + method + ": unknown error"; });
+  }
 }
 
 }  // namespace
@@ -102,8 +131,15 @@ std::optional<std::string> TakePendingException(JNIEnv* env) {
   return description;
 }
 
-JniAndroidCalls::JniAndroidCalls(JavaVM* vm) : vm_(vm) {
+JniAndroidCalls::JniAndroidCalls(JavaVM* vm, const std::vector<std::string>& classes, SentCallbackSink sink)
+    : vm_(vm), sink_(sink) {
   JNIEnv* env = ThreadEnv(vm_);
+  try {
+    for (const auto& name : classes) ClassRef(env, name);
+  } catch (...) {
+    ReleaseClasses(env);
+    throw;
+  }
   const LocalFrame frame(env, 4);
   const jclass receiver = env->FindClass(SlashedName(kNamedCallbacksClass).c_str());
   if (receiver == nullptr) ThrowPending(env, "no class " + std::string(kNamedCallbacksClass));
@@ -112,16 +148,30 @@ JniAndroidCalls::JniAndroidCalls(JavaVM* vm) : vm_(vm) {
   const JNINativeMethod method{name, signature, reinterpret_cast<void*>(&SendNamedCallback)};
   if (env->RegisterNatives(receiver, &method, 1) != JNI_OK)
     ThrowPending(env, "cannot register " + std::string(kNamedCallbacksClass) + ".Send");
+  sentCallbackSink = sink_;
 }
 
 JniAndroidCalls::~JniAndroidCalls() {
+  // The entry outlives this backend: it goes back to the queue unless a later backend took it over.
+  SentCallbackSink mine = sink_;
+  sentCallbackSink.compare_exchange_strong(mine, &SentCallbacks::Send);
   JNIEnv* env = nullptr;
   try {
     env = ThreadEnv(vm_);
   } catch (const std::exception&) {
     return;  // the VM is gone: so are the references
   }
+  ReleaseClasses(env);
+}
+
+void JniAndroidCalls::ReleaseClasses(JNIEnv* env) {
   for (auto& [name, type] : classes_) env->DeleteGlobalRef(type);
+  classes_.clear();
+}
+
+bool JniAndroidCalls::Holds(std::string_view qualifiedName) {
+  const std::lock_guard lock(mutex_);
+  return classes_.find(qualifiedName) != classes_.end();
 }
 
 jclass JniAndroidCalls::ClassRef(JNIEnv* env, const std::string& qualifiedName) {
