@@ -126,4 +126,11 @@ inline std::vector<std::string> DumpSubtree(const std::vector<std::string>& dump
   return tree;
 }
 
+// The frame number of the first line that ends, after its frame prefix, with `what`; -1 when none does.
+inline long FrameOf(const std::vector<std::string>& lines, const std::string& what) {
+  for (const auto& line : lines)
+    if (line.ends_with("] " + what)) return std::stol(line.substr(3));
+  return -1;
+}
+
 }  // namespace testing_support
