@@ -133,4 +133,16 @@ inline long FrameOf(const std::vector<std::string>& lines, const std::string& wh
   return -1;
 }
 
+// Launches of one install: each run plays on the fixture's one data folder and must end with status 0.
+class OneInstallTest : public ::testing::Test {
+ protected:
+  PlayerRun Launch(const std::string& script, std::vector<std::string> extra = {}) {
+    extra.insert(extra.end(), {"--data", data.Path().string()});
+    PlayerRun run = PlayScript(script, extra);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run;
+  }
+  TempFolder data;
+};
+
 }  // namespace testing_support

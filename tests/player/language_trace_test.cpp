@@ -25,31 +25,23 @@ const std::string kChooseFrench =
     "toggle French on\nframes 1\n";
 const std::string kAirhornTile = R"(dump             modeSoundName text=")";
 
-class LanguageTraceTest : public ::testing::Test {
+class LanguageTraceTest : public testing_support::OneInstallTest {
  protected:
-  // Every run of a test plays on the test's one data folder, as launches of one install.
-  PlayerRun Play(const std::string& script, Lines extra = {}) {
-    extra.insert(extra.end(), {"--data", data.Path().string()});
-    PlayerRun run = testing_support::PlayScript(script, extra);
-    EXPECT_EQ(run.status, 0) << run.err;
-    return run;
-  }
   // The one dump of a run.
   static Lines OnlyDump(const PlayerRun& run) {
     const std::vector<Lines> dumps = Dumps(run.lines);
     EXPECT_EQ(dumps.size(), 1u);
     return dumps.empty() ? Lines{} : dumps.front();
   }
-  testing_support::TempFolder data;
 };
 
 // French chosen in one launch: the next starts in French, with the category list's names in French
 // and the choice not saved again.
 TEST_F(LanguageTraceTest, TheChosenLanguageIsTheLanguageOfTheNextLaunch) {
-  const PlayerRun first = Play(kCategoryList + kChooseFrench);
+  const PlayerRun first = Launch(kCategoryList + kChooseFrench);
   EXPECT_TRUE(Contains(Kind(first.lines, "save"), R"(save language.data {"language":"French"})"));
 
-  const PlayerRun next = Play(kCategoryList + "dump\n");
+  const PlayerRun next = Launch(kCategoryList + "dump\n");
   EXPECT_TRUE(Kind(next.lines, "error").empty()) << Kind(next.lines, "error").front();
   const Lines dump = OnlyDump(next);
   EXPECT_TRUE(Contains(dump, "dump language=French"));
@@ -73,7 +65,7 @@ TEST_F(LanguageTraceTest, AStoredChoiceThatCannotBeUsedLeavesTheDefault) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     std::ofstream(data.Path() / "language.data") << c.stored;
-    const PlayerRun run = Play(kCategoryList + "dump\n");
+    const PlayerRun run = Launch(kCategoryList + "dump\n");
     EXPECT_EQ(Kind(run.lines, "error"), Lines{c.error});
     EXPECT_TRUE(run.lines.front().ends_with("] " + c.error)) << "before anything else";
     EXPECT_TRUE(Contains(OnlyDump(run), "dump language=English"));
@@ -91,7 +83,7 @@ TEST_F(LanguageTraceTest, TheFirstAssetFolderWithALanguagesTableHasThatLanguage)
   for (const auto& folder : testing_support::BundledAssetFolders())
     assets.insert(assets.end(), {"--assets", folder.string()});
   const PlayerRun run =
-      Play(kCategoryList + kChooseFrench + "back\nframes 10\nback\nframes 10\ndump\n", assets);
+      Launch(kCategoryList + kChooseFrench + "back\nframes 10\nback\nframes 10\ndump\n", assets);
   const Lines dump = OnlyDump(run);
   EXPECT_TRUE(Contains(dump, "dump language=French"));
   EXPECT_TRUE(Contains(dump, kAirhornTile + "Klaxon\""));

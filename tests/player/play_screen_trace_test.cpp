@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerScript.h"
@@ -23,17 +24,15 @@ const std::string kCategoryList = "until visible SelectModeView\n";
 const std::string kPlayView = "open FARTING 1\nuntil visible GunView\n";
 const std::string kFart1 = "audio play Audio/FARTING/FARTING_1";
 
-class PlayScreenTraceTest : public ::testing::Test {
+class PlayScreenTraceTest : public testing_support::OneInstallTest {
  protected:
-  // Every run of a test plays on the test's one data folder, as launches of one install.
+  // A launch of the test's install in which nothing goes wrong.
   PlayerRun Play(const std::string& script, Lines extra = {}) {
-    extra.insert(extra.end(), {"--data", data.Path().string()});
-    PlayerRun run = testing_support::PlayScript(script, extra);
-    EXPECT_EQ(run.status, 0) << run.err;
+    PlayerRun run = Launch(script, std::move(extra));
     EXPECT_TRUE(Kind(run.lines, "error").empty()) << Kind(run.lines, "error").front();
     return run;
   }
-  testing_support::TempFolder data, folder;
+  testing_support::TempFolder folder;
 };
 
 // Set a timer, hide the UI: the countdown fires on time (60 frames a second on the play view), and a
