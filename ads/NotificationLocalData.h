@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ads/NotificationData.h"
+#include "platform/core/LocalClock.h"
 #include "platform/data/RecordFields.h"
 
 class NotificationLocalData {
@@ -31,3 +33,22 @@ class NotificationLocalData {
     visit("notificationIndex", data.notificationIndex);
   }
 };
+
+// The save store's read of the record: the fields, then every moment checked. A moment outside the
+// date-time range makes the record unreadable (moved aside, the launch a first one) instead of a
+// record that fails at every launch and is saved again as it is.
+inline void ReadRecord(const platform::JsonFieldReader& in, NotificationLocalData& record) {
+  platform::FieldReader reader(in);
+  NotificationLocalData::VisitFields(record, reader);
+  const auto check = [](std::int64_t ticks, const std::string& field) {
+    if (ticks < 0 || ticks > platform::DateTime::kMaxTicks)
+      throw platform::JsonFieldError(field + " is outside the date-time range: " + std::to_string(ticks));
+  };
+  check(record.firstTimePlay, "firstTimePlay");
+  check(record.lastTimePlay, "lastTimePlay");
+  for (const auto& [day, notification] : record.notificationIds)
+    check(notification.fireTimeInTicks, "notificationIds." + std::to_string(day) + ".fireTimeInTicks");
+  for (std::size_t i = 0; i < record.dailyNotifications.size(); ++i)
+    check(record.dailyNotifications[i].fireTimeInTicks,
+          "dailyNotifications[" + std::to_string(i) + "].fireTimeInTicks");
+}

@@ -1,5 +1,8 @@
 #include "foundation/GameSingleton.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ads/AdsHelper.h"
 #include "ads/AnalyticHelper.h"
 #include "ads/AndroidNotificationHelper.h"
@@ -94,18 +97,15 @@ platform::Sequence GameSingleton::DelayCollapsibleInterval(int time) {
 }
 
 void GameSingleton::AddAdsNativeView(AdsNativeView* adsNativeView) {
-  StackOfAdsNativeViews.push(adsNativeView);
+  StackOfAdsNativeViews.emplace_back(adsNativeView);
   // Deactivate every slot in the stack, the new one included; then the top comes back alone.
-  auto copy = StackOfAdsNativeViews;
-  while (!copy.empty()) {
-    if (AdsNativeView* view = copy.top().Get()) view->Object().SetActive(false);
-    copy.pop();
-  }
+  for (const auto& entry : StackOfAdsNativeViews)
+    if (AdsNativeView* view = entry.Get()) view->Object().SetActive(false);
   ActiveNativeViewTop();
 }
 
 void GameSingleton::ActiveNativeViewTop() {
-  AdsNativeView* top = StackOfAdsNativeViews.top().Get();
+  AdsNativeView* top = StackOfAdsNativeViews.back().Get();
   if (top == nullptr) return;
   top->Object().SetActive(true);
   top->Init();
@@ -115,12 +115,19 @@ void GameSingleton::ActiveNativeViewTop() {
 
 void GameSingleton::RemoveAdsNativeView() {
   if (StackOfAdsNativeViews.empty()) return;
-  AdsNativeView* top = StackOfAdsNativeViews.top().Get();
-  StackOfAdsNativeViews.pop();
-  if (top != nullptr) top->Object().SetActive(false);
+  RemoveAdsNativeView(StackOfAdsNativeViews.back().Get());
+}
+
+void GameSingleton::RemoveAdsNativeView(AdsNativeView* adsNativeView) {
+  const auto highest = std::find_if(
+      StackOfAdsNativeViews.rbegin(), StackOfAdsNativeViews.rend(),
+      [adsNativeView](const platform::Ref<AdsNativeView>& entry) { return entry.Get() == adsNativeView; });
+  if (highest == StackOfAdsNativeViews.rend()) return;
+  const bool wasTop = highest == StackOfAdsNativeViews.rbegin();
+  StackOfAdsNativeViews.erase(std::next(highest).base());
+  if (!wasTop) return;  // the slot on top stays as it is
+  if (adsNativeView != nullptr) adsNativeView->Object().SetActive(false);
   if (!StackOfAdsNativeViews.empty()) ActiveNativeViewTop();
 }
 
-void GameSingleton::CleanNativeAdsStack() {
-  while (!StackOfAdsNativeViews.empty()) StackOfAdsNativeViews.pop();
-}
+void GameSingleton::CleanNativeAdsStack() { StackOfAdsNativeViews.clear(); }

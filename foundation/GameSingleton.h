@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <stack>
 #include <utility>
+#include <vector>
 
 #include "ads/AdsNativeView.h"
 #include "ads/AutoLoadCollapsibleBanner.h"
@@ -36,15 +36,22 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   // Restarts the cool-down with the remembered length.
   void ResetCollapsibleInterval();
 
+  // The stack of native slots: only the top one is active. A popup's slot joins it on top as the
+  // popup shows and leaves it, wherever it lies, as that popup finishes hiding, so a popup reopened
+  // while its earlier one still closes keeps its own slot; the rest stay in order.
   void AddAdsNativeView(AdsNativeView* adsNativeView);
+  // Takes the top slot off (nothing when empty).
   void RemoveAdsNativeView();
+  // Takes this slot's highest entry off; when it was the top, the slot under it shows. A slot that is
+  // not in the stack changes nothing.
+  void RemoveAdsNativeView(AdsNativeView* adsNativeView);
   void CleanNativeAdsStack();
 
   bool IsShowCollapsibleInterval = false;
   // The collapsible-banner reload timer. At first a plain one that the root owns; the first-loading
   // flow may put one that lives on a scene object in its place (and stop this one first).
   platform::Ref<::AutoLoadCollapsibleBanner> AutoLoadCollapsibleBanner;
-  std::stack<platform::Ref<AdsNativeView>> StackOfAdsNativeViews;
+  std::vector<platform::Ref<AdsNativeView>> StackOfAdsNativeViews;  // bottom first
 
  protected:
   void OnCreated() override;

@@ -17,6 +17,8 @@ class SettingController : public IDataLoader {
   platform::Sequence Start() override;
   void Destroy() override;
 
+  // Whether Start has loaded the record (or made the defaults).
+  bool IsLoaded() const { return _alreadyInitialized; }
   // The accessors read the record, so they may be used only once Start has run. Each setter saves.
   bool IsSoundOn() const { return _locaData->isSoundOn; }
   bool IsVibrateOn() const { return _locaData->isVibrateOn; }

@@ -1,8 +1,30 @@
 #include "play/GamePlaySound.h"
 
+#include "foundation/IDataLoader.h"
+#include "foundation/ServiceLocator.h"
+#include "foundation/SettingController.h"
+#include "platform/events/EventBroker.h"
+
 void GamePlaySound::OnCreated() {
   platform::Component::OnCreated();
   if (!Instance) Instance = platform::Ref<GamePlaySound>(this);
+  ApplyStoredSoundSetting();
+  settingsLoaded_.Add(
+      platform::EventBroker::Default().Subscribe<LoadingEvents>([this](const LoadingEvents& e) {
+        if (e.key == LoadingKey::SettingData) ApplyStoredSoundSetting();
+      }));
+}
+
+void GamePlaySound::OnDestroyed() {
+  settingsLoaded_.Dispose();
+  platform::Component::OnDestroyed();
+}
+
+void GamePlaySound::ApplyStoredSoundSetting() {
+  auto& services = ServiceLocator::Instance();
+  if (!services.IsRegistered<SettingController>()) return;
+  const auto& settings = services.Resolve<SettingController>();
+  if (settings.IsLoaded()) OnOffSound(!settings.IsSoundOn());
 }
 
 void GamePlaySound::PlaySound(std::shared_ptr<platform::AudioClip> clip) {

@@ -1,5 +1,6 @@
 // The holder of the one audio source on which every play item's sound plays; the play view's loop
-// toggle and the settings popup's sound switch reach the source through it.
+// toggle and the settings popup's sound switch reach the source through it. The stored sound setting
+// mutes the source from the settings' load or the source's creation, whichever comes later.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/AudioClip.h"
 #include "platform/device/Audio.h"
+#include "platform/events/Disposable.h"
 
 class GamePlaySound : public platform::Component {
  public:
@@ -30,4 +32,10 @@ class GamePlaySound : public platform::Component {
 
  protected:
   void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  void ApplyStoredSoundSetting();
+
+  platform::DisposableGroup settingsLoaded_;
 };

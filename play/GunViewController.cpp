@@ -217,8 +217,12 @@ void GunViewController::Play() {
 }
 
 void GunViewController::SetStateNormal() {
-  RemoveTapGuide();
-  RemoveHandTut();
+  // The timer's reset at the view's enabling also lands here; the guides of the opening that is just
+  // starting must survive it, or a sound marked used at its opening never shows its guide.
+  if (_active) {
+    RemoveTapGuide();
+    RemoveHandTut();
+  }
   if (SoundController* sound = _soundController.Get(); sound != nullptr && sound->_isPlay)
     sound->SetStateNormal();
 }
@@ -323,6 +327,8 @@ void GunViewController::ShowCamPreview() {
 }
 
 void GunViewController::HideCamPreview() {
+  // A grant that arrives after the user switched the camera off must not start it.
+  _isPendingShowCam = false;
   if (_rawImage != nullptr && _rawImage->Object().ActiveSelf()) _rawImage->Object().SetActive(false);
   if (_backCamTexture) _backCamTexture->Stop();
 }

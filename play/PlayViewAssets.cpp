@@ -41,11 +41,13 @@ struct TimerChoice {
 constexpr TimerChoice kTimerChoices[] = {{"Off", 0},   {"5 s", 5},    {"10 s", 10},
                                          {"30 s", 30}, {"1 min", 60}, {"1 h", 3600}};
 
-TimerDropdown& AddTimer(SceneObject& parent) {
-  SceneObject& object = Child(parent, "_timerDropdown");
+// The timer's widgets go under `widgets` (hidden with the rest of the UI); its component goes on
+// `holder`, which the hide-UI toggle leaves active, so a countdown runs on while the UI is hidden.
+TimerDropdown& AddTimer(SceneObject& holder, SceneObject& widgets) {
+  SceneObject& object = Child(widgets, "_timerDropdown");
   auto& dropdown = object.AddComponent<platform::Dropdown>();
   dropdown.captionText = &Child(object, "Label").AddComponent<platform::Text>();
-  auto& timer = object.AddComponent<TimerDropdown>();
+  auto& timer = Child(holder, "timerCountdown").AddComponent<TimerDropdown>();
   for (const TimerChoice& choice : kTimerChoices) {
     dropdown.options.push_back({choice.label});
     timer.listTimer.push_back(choice.seconds);
@@ -86,7 +88,7 @@ void BuildGameView(SceneObject& root) {
   controller.backButton = &Child(ui, "backButton").AddComponent<platform::Button>();
   controller.loopButton = &AddToggle(ui, "loopButton", false);
   controller.showCamToggle = &AddToggle(ui, "showCamToggle", false);
-  controller._timerDropdown = &AddTimer(ui);
+  controller._timerDropdown = &AddTimer(root, ui);
   controller.adFlTransform = Child(ui, "adFlTransform").GetComponent<platform::RectTransform>();
 
   controller.bulletUi = &Child(root, "bulletUi");

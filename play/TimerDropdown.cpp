@@ -63,12 +63,14 @@ void TimerDropdown::ShowTimer(const platform::Dropdown& dropdown) {
     if (_timing) _timing->Kill(_timeCounterHandle);
     return;
   }
-  isCountDown = true;
-  if (showTimerTextObj != nullptr) showTimerTextObj->SetActive(true);
   if (static_cast<std::size_t>(choice) >= listTimer.size()) {
+    // Counting with no routine would swallow every later tap as one "during a countdown".
     platform::EngineLog::Error("TimerDropdown: no seconds for choice " + std::to_string(choice));
+    SetStateNormal();
     return;
   }
+  isCountDown = true;
+  if (showTimerTextObj != nullptr) showTimerTextObj->SetActive(true);
   CountDownTimer(text, listTimer[static_cast<std::size_t>(choice)]);
 }
 
@@ -96,8 +98,12 @@ platform::Sequence TimerDropdown::ShowCountDownTimer(platform::Ref<platform::Tex
 
 void TimerDropdown::SetAnimWhenClickInCountDown() {
   SetNomarlScale();
-  Pulse(TransformOf(&Object()), scaleTo, kTimerTweenId);
+  Pulse(TransformOf(DropdownObject()), scaleTo, kTimerTweenId);
   Pulse(TransformOf(showTimerTextObj), scaleTo, kTimeTextTweenId);
+}
+
+const platform::SceneObject* TimerDropdown::DropdownObject() const {
+  return mP_Dropdown == nullptr ? nullptr : &mP_Dropdown->Object();
 }
 
 void TimerDropdown::KillTween() {
@@ -107,6 +113,6 @@ void TimerDropdown::KillTween() {
 }
 
 void TimerDropdown::SetNomarlScale() {
-  if (auto* own = TransformOf(&Object())) own->localScale = scaleNomarl;
+  if (auto* dropdown = TransformOf(DropdownObject())) dropdown->localScale = scaleNomarl;
   if (auto* timeText = TransformOf(showTimerTextObj)) timeText->localScale = scaleNomarl;
 }

@@ -14,8 +14,10 @@
 
 // States: idle (no count, time text hidden, choice 0) and counting (time text shown, routine running).
 // A choice other than 0 goes from either state to counting and restarts the count; choice 0 goes to
-// idle; reaching zero goes to idle and then runs the time-up action. Every enabling starts idle; a
-// disabling cuts a running count off without firing it.
+// idle, as does a choice with no seconds entry (logged); reaching zero goes to idle and then runs the
+// time-up action. Every enabling starts idle; a disabling cuts a running count off without firing it.
+// The play view keeps this component outside what its hide-UI toggle hides, so hiding the widgets
+// leaves a count running.
 class TimerDropdown : public platform::Component {
  public:
   // Editor data.
@@ -33,7 +35,7 @@ class TimerDropdown : public platform::Component {
   void SetActionSetStateNormalOfSoundController(std::function<void()> action) {
     actionOnChangeValue = std::move(action);
   }
-  // The pulse: the timer and its time text swing to scaleTo and back, without end, until KillTween.
+  // The pulse: the dropdown and its time text swing to scaleTo and back, without end, until KillTween.
   void SetAnimWhenClickInCountDown();
   void KillTween();
   void SetNomarlScale();
@@ -48,6 +50,8 @@ class TimerDropdown : public platform::Component {
   static constexpr int kTimeTextTweenId = 2;
 
   void SetStateNormal();
+  // The object that pulses: the dropdown the user sees, wherever this component sits.
+  const platform::SceneObject* DropdownObject() const;
   void OnChoiceChanged();
   void ShowTimer(const platform::Dropdown& dropdown);
   void CountDownTimer(platform::Text* timerText, int seconds);

@@ -31,11 +31,14 @@ namespace {
 // What the current-background view shows until the store announces its data: the first background.
 constexpr const char* kFirstBackgroundSprite = "Sprites/Backgrounds/BG_0";
 
+// The tables, then the user's stored choice of language, before any text is shown.
 void LoadLocalisation() {
-  for (const auto& folder : platform::AssetStore::SearchPath()) {
-    const auto tables = folder / "Localization";
-    if (std::filesystem::is_directory(tables)) platform::Localization::Get().LoadFolder(tables);
-  }
+  std::vector<std::filesystem::path> tables;
+  for (const auto& folder : platform::AssetStore::SearchPath())
+    if (std::filesystem::is_directory(folder / "Localization")) tables.push_back(folder / "Localization");
+  auto& localization = platform::Localization::Get();
+  localization.LoadFolders(tables);
+  localization.RestoreChosenLanguage();
 }
 
 void RegisterAssets() {

@@ -33,4 +33,4 @@ void AlertPopup::ActionOnHide() {
 
 void AlertPopup::ShowNativeView() { PopupAdsHooks::ShowNativeView(nativeView); }
 
-void AlertPopup::HideNativeView() { PopupAdsHooks::HideNativeView(); }
+void AlertPopup::HideNativeView() { PopupAdsHooks::HideNativeView(nativeView); }

@@ -49,4 +49,4 @@ void LocalizationPopup::ActionOnHide() {
 
 void LocalizationPopup::ShowNativeView() { PopupAdsHooks::ShowNativeView(nativeView); }
 
-void LocalizationPopup::HideNativeView() { PopupAdsHooks::HideNativeView(); }
+void LocalizationPopup::HideNativeView() { PopupAdsHooks::HideNativeView(nativeView); }

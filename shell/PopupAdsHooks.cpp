@@ -15,12 +15,12 @@ bool NativeAdsOn() {
 }
 
 // The popup's slot becomes the one shown, over the slots of the popups below it; taken back, the
-// one below shows again.
+// one below shows again if it was on top.
 void HandNativeSlotToRootStack(AdsNativeView* nativeView, bool shown) {
   if (shown) {
     GameSingleton::Instance().AddAdsNativeView(nativeView);
   } else {
-    GameSingleton::Instance().RemoveAdsNativeView();
+    GameSingleton::Instance().RemoveAdsNativeView(nativeView);
   }
 }
 
@@ -47,8 +47,8 @@ void ShowNativeView(AdsNativeView* nativeView) {
   }
 }
 
-void HideNativeView() {
-  if (NativeAdsOn()) HandNativeSlotToRootStack(nullptr, false);
+void HideNativeView(AdsNativeView* nativeView) {
+  if (NativeAdsOn()) HandNativeSlotToRootStack(nativeView, false);
 }
 
 void SwapBannerForReloadRect() {

@@ -23,8 +23,9 @@ void RestoreCoveredAds(bool isShowingBanner);
 // ShowNativeView: with "show_native_ads" on, the slot joins the root's slot stack as the one shown;
 // off, the slot's object is deactivated. The flag is read anew at each call.
 void ShowNativeView(AdsNativeView* nativeView);
-// HideNativeView: with "show_native_ads" on, the top slot leaves the root's stack; off, nothing.
-void HideNativeView();
+// HideNativeView: with "show_native_ads" on, the popup's own slot leaves the root's stack (not
+// whatever is on top, which may be the slot of the same popup reopened meanwhile); off, nothing.
+void HideNativeView(AdsNativeView* nativeView);
 
 // As the reload or background popup shows: while the Android side says "IsShowReloadAd", the banner
 // makes way for the rectangle at the reload position.

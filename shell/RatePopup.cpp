@@ -65,4 +65,4 @@ void RatePopup::ActionOnHide() {
 
 void RatePopup::ShowNativeView() { PopupAdsHooks::ShowNativeView(nativeView); }
 
-void RatePopup::HideNativeView() { PopupAdsHooks::HideNativeView(); }
+void RatePopup::HideNativeView() { PopupAdsHooks::HideNativeView(nativeView); }

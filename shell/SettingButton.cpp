@@ -1,7 +1,10 @@
 #include "shell/SettingButton.h"
 
+#include <memory>
+
 #include "foundation/GameConstants.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Widgets.h"
 #include "shell/BehavioursOnShow.h"
@@ -15,7 +18,12 @@ void SettingButton::OnClick() {
 
 void PlaceSettingButton(platform::SceneObject& parent) {
   platform::SceneObject& object = parent.GetScene().CreateObject("SettingButton", &parent);
-  object.AddComponent<platform::RectTransform>();
+  // In the top right corner, left of the background button, with the same kind of icon.
+  auto& rect = object.AddComponent<platform::RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+  rect.SetSizeDelta({120, 120});
+  rect.SetAnchoredPosition({-168, -24});
+  object.AddComponent<platform::Image>().sprite = std::make_shared<platform::Sprite>("Sprites/UI/Settings");
   auto& button = object.AddComponent<platform::Button>();
   const platform::Ref<SettingButton> opener(object.AddComponent<SettingButton>());
   button.onPointerUp.AddListener([opener] {

@@ -65,7 +65,7 @@ void SettingPopup::ActionOnHide() { PopupAdsHooks::RestoreCoveredAds(isShowingBa
 
 void SettingPopup::ShowNativeView() { PopupAdsHooks::ShowNativeView(nativeView); }
 
-void SettingPopup::HideNativeView() { PopupAdsHooks::HideNativeView(); }
+void SettingPopup::HideNativeView() { PopupAdsHooks::HideNativeView(nativeView); }
 
 void SettingPopup::OnSoundToggle(bool isOn) {
   DLog::Log(std::string(isOn ? "Sound On" : "Sound Off"));

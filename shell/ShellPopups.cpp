@@ -70,6 +70,7 @@ void BuildCommonMessagePopup(SceneObject& root) {
   message._messageLocalize = &AddLocalizedLabel(root, "Message");
 
   auto& close = root.GetScene().CreateObject("Close", &root).AddComponent<platform::Button>();
+  AddLocalizedLabel(close.Object(), "Label", kCloseTerm);
   platform::Ref<platform::PopupContainer> popup(container);
   close.onPointerUp.AddListener([popup] {
     if (platform::PopupContainer* live = popup.Get()) live->Hide();

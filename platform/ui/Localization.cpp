@@ -8,9 +8,24 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
 #include "platform/data/JsonParse.h"
+#include "platform/data/RecordFields.h"
+#include "platform/data/SaveStore.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
+namespace {
+
+// The user's choice of language, as "language.data" holds it.
+struct ChosenLanguage {
+  std::string language;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& record, Visit& visit) {
+    visit("language", record.language);
+  }
+};
+
+}  // namespace
 
 Localization& Localization::Get() { return Runtime::Current().Facility<Localization>(); }
 
@@ -43,7 +58,17 @@ bool Localization::LoadTable(std::string language, std::string_view json, std::s
   return true;
 }
 
-int Localization::LoadFolder(const std::filesystem::path& folder) {
+int Localization::LoadFolder(const std::filesystem::path& folder) { return LoadFolders({folder}); }
+
+int Localization::LoadFolders(const std::vector<std::filesystem::path>& folders) {
+  std::vector<std::string> claimed;
+  int loaded = 0;
+  for (const auto& folder : folders) loaded += LoadUnclaimedTables(folder, claimed);
+  return loaded;
+}
+
+int Localization::LoadUnclaimedTables(const std::filesystem::path& folder,
+                                      std::vector<std::string>& claimed) {
   std::error_code error;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
@@ -55,6 +80,9 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
   std::sort(files.begin(), files.end());
   int loaded = 0;
   for (const auto& file : files) {
+    std::string language = file.stem().string();
+    if (std::find(claimed.begin(), claimed.end(), language) != claimed.end()) continue;
+    claimed.push_back(language);
     const auto content = ReadFileBounded(file);
     if (content.outcome == BoundedRead::Outcome::TooLarge) {
       EngineLog::Error("Localization table " + file.string() + " is " + content.Problem() + "; skipped");
@@ -64,9 +92,29 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
       EngineLog::Error("Localization table " + file.string() + " cannot be read; skipped");
       continue;
     }
-    if (LoadTable(file.stem().string(), content.text, file.string())) ++loaded;
+    if (LoadTable(std::move(language), content.text, file.string())) ++loaded;
   }
   return loaded;
+}
+
+void Localization::RestoreChosenLanguage() {
+  if (!SaveStore::Exists(kChosenLanguageRecord)) return;
+  std::shared_ptr<ChosenLanguage> stored;
+  try {
+    stored = SaveStore::Load<ChosenLanguage>(kChosenLanguageRecord);
+  } catch (const SaveStoreError& e) {
+    EngineLog::Error("Localization: the chosen language cannot be read (" + std::string(e.what()) + "); " +
+                     CurrentLanguage() + " is used");
+    return;
+  }
+  if (!stored) return;
+  if (!HasLanguage(stored->language)) {
+    EngineLog::Error("Localization: no table for the chosen language \"" + stored->language + "\"; " +
+                     CurrentLanguage() + " is used");
+    return;
+  }
+  chosen_ = stored->language;
+  RefreshTexts();
 }
 
 bool Localization::HasLanguage(std::string_view language) const {
@@ -87,7 +135,10 @@ std::string Localization::CurrentLanguage() const {
 
 bool Localization::SetCurrentLanguage(std::string_view language) {
   if (!HasLanguage(language)) return false;
-  chosen_ = std::string(language);
+  if (chosen_ != language) {
+    chosen_ = std::string(language);
+    SaveStore::SaveAsync(kChosenLanguageRecord, ChosenLanguage{*chosen_});
+  }
   RefreshTexts();
   return true;
 }

@@ -19,7 +19,11 @@ class LocalizedText;
 // One per runtime. Rules:
 // - A table maps terms to texts for one language; loading a language again replaces its table.
 // - The current language is the one last set; until one is set it is "English" when that table is
-//   loaded, else the first language loaded, else empty. The choice is not kept across runs.
+//   loaded, else the first language loaded, else empty.
+// - A set that changes the choice stores it in the save store as "language.data" (crash-safe like
+//   every record); RestoreChosenLanguage makes the stored choice current at the next start, before any
+//   text is shown. A stored language that no table has leaves the default, with an error line naming
+//   it; an unreadable record is moved aside by the store and logged, with the same outcome.
 // - Translate takes the current language at the moment of the call; a term missing from the current
 //   table (or with no table at all) shows as the term itself.
 // - Every live localised text is rewritten when the current language or its table changes. A text is
@@ -28,6 +32,7 @@ class LocalizedText;
 class Localization {
  public:
   static constexpr std::string_view kDefaultLanguage = "English";
+  static constexpr std::string_view kChosenLanguageRecord = "language.data";
 
   static Localization& Get();
 
@@ -39,11 +44,16 @@ class Localization {
   // A missing folder is an error line; so is a table that cannot be read or is larger than the
   // limit of BoundedRead.h (8 MiB), which is skipped unread.
   int LoadFolder(const std::filesystem::path& folder);
+  // The same for each folder in order, as a search path: the first folder with a language's table
+  // has it, and no later folder's table of that language is read, whether or not the first loaded.
+  int LoadFolders(const std::vector<std::filesystem::path>& folders);
+  // Makes the language of the stored choice current, if there is one (see the rules above).
+  void RestoreChosenLanguage();
 
   bool HasLanguage(std::string_view language) const;
   std::vector<std::string> Languages() const;  // in load order
   std::string CurrentLanguage() const;
-  // An unknown language changes nothing (false).
+  // An unknown language changes nothing (false). A change of choice is stored.
   bool SetCurrentLanguage(std::string_view language);
 
   std::string Translate(std::string_view term) const;
@@ -59,6 +69,8 @@ class Localization {
   friend class LocalizedText;
   using Table = std::map<std::string, std::string, std::less<>>;
   const Table* CurrentTable() const;
+  // Loads the folder's tables of languages not yet in `claimed`, and claims every language it has.
+  int LoadUnclaimedTables(const std::filesystem::path& folder, std::vector<std::string>& claimed);
   void RefreshTexts();
   void Track(LocalizedText& text);
   void Untrack(const LocalizedText& text);

@@ -226,4 +226,29 @@ TEST_F(GameSingletonTest, TheStacksRealSlotsAskForAdvertisementsOnlyWhileOnTop) 
       << "no slot asks once every popup has closed";
 }
 
+// A slot taken off by name leaves from wherever it lies: from under the top, the top goes on
+// untouched and the rest keep their order; from the top, the one under it shows.
+TEST_F(GameSingletonTest, ASlotTakenOffByNameLeavesFromWhereverItLies) {
+  GameSingleton& root = MakeRoot();
+  std::vector<std::string> journal;
+  auto& scene = Rt().GetScene();
+  auto& a = scene.CreateObject("A").AddComponent<RecordingNativeView>(&journal, "A");
+  auto& b = scene.CreateObject("B").AddComponent<RecordingNativeView>(&journal, "B");
+  auto& c = scene.CreateObject("C").AddComponent<RecordingNativeView>(&journal, "C");
+  for (AdsNativeView* slot : {&a, &b, &c}) root.AddAdsNativeView(slot);
+  journal.clear();
+
+  root.RemoveAdsNativeView(&b);
+  EXPECT_TRUE(journal.empty()) << "the top slot is not touched";
+  EXPECT_TRUE(c.Object().ActiveSelf());
+  root.RemoveAdsNativeView(&b);
+  EXPECT_TRUE(journal.empty()) << "a slot no longer in the stack changes nothing";
+  root.RemoveAdsNativeView(&c);
+  EXPECT_EQ(journal, (std::vector<std::string>{"C object off", "A object on", "A Init", "A SetActive(true)",
+                                               "A TryToShowAds"}));
+  ASSERT_EQ(root.StackOfAdsNativeViews.size(), 1u);
+  EXPECT_EQ(root.StackOfAdsNativeViews.back().Get(), &a);
+  root.RemoveAdsNativeView(&a);  // so no slot is active when the scene goes, after the journal
+}
+
 }  // namespace

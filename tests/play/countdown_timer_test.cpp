@@ -24,7 +24,7 @@ class CountdownTimerTest : public testing_support::PlayViewFixture {
     return "f" + std::to_string(frame) + " play Audio/FARTING/FARTING_1";
   }
   static platform::Vector3 TimerScale() {
-    return Timer().Object().GetComponent<platform::Transform>()->localScale;
+    return Timer().mP_Dropdown->Object().GetComponent<platform::Transform>()->localScale;
   }
   static bool Pulsing() { return platform::Tweens::IsTweening(1) && platform::Tweens::IsTweening(2); }
 };
@@ -210,6 +210,19 @@ TEST_F(CountdownTimerTest, TheDropdownLoggerAndTheTimeSliderStandBeside) {
   EXPECT_EQ(log.Texts(), (Texts{"Value: 2", "Item Text: [Off, 5 s, 10 s]"}));
   EXPECT_FLOAT_EQ(object.GetComponent<platform::Slider>()->Value(), 0.25f);
   EXPECT_EQ(object.GetComponent<platform::Text>()->GetText(), "01:15");
+}
+
+// A choice that the asset gives no seconds (a bad asset) is logged and leaves the timer idle, so the
+// next tap plays instead of counting as a tap during a countdown.
+TEST_F(CountdownTimerTest, AChoiceWithNoSecondsIsLoggedAndLeavesTheTimerIdle) {
+  Timer().listTimer.resize(3);  // choices 3 to 5 have no seconds
+  ASSERT_TRUE(Choose(4));
+  EXPECT_EQ(log.Tagged(), (Texts{"error TimerDropdown: no seconds for choice 4"}));
+  EXPECT_FALSE(Timer().IsCountDown());
+  EXPECT_FALSE(TimeTextShown());
+  EXPECT_EQ(Timer().mP_Dropdown->Value(), 0);
+  Tap();
+  EXPECT_EQ(audio, Texts{Play(Rt().Frame())});
 }
 
 }  // namespace

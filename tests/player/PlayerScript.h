@@ -131,4 +131,23 @@ inline std::vector<std::string> DumpSubtree(const std::vector<std::string>& dump
   return tree;
 }
 
+// The frame number of the first line that ends, after its frame prefix, with `what`; -1 when none does.
+inline long FrameOf(const std::vector<std::string>& lines, const std::string& what) {
+  for (const auto& line : lines)
+    if (line.ends_with("] " + what)) return std::stol(line.substr(3));
+  return -1;
+}
+
+// Launches of one install: each run plays on the fixture's one data folder and must end with status 0.
+class OneInstallTest : public ::testing::Test {
+ protected:
+  PlayerRun Launch(const std::string& script, std::vector<std::string> extra = {}) {
+    extra.insert(extra.end(), {"--data", data.Path().string()});
+    PlayerRun run = PlayScript(script, extra);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run;
+  }
+  TempFolder data;
+};
+
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,48 @@ TEST(NotificationTraceTest, AFreshInstallSchedulesAtStartUpAndTheNextRunOnlyRest
   EXPECT_TRUE(
       second.notificationLines[0].starts_with("[f 1 t 0.033] save notification.dat {\"firstTimePlay\":"));
   EXPECT_TRUE(Kind(second.lines, "error").empty());
+}
+
+// A record with a moment outside the date-time range cannot be read: it is moved aside, the error
+// says which field, and the launch schedules as a first launch; the next launch, a day later, reads
+// the new record.
+TEST(NotificationTraceTest, ARecordWithTicksOutOfRangeIsMovedAsideAndTheLaunchIsAFirstOne) {
+  const std::string good = "639345793647566271", tooLate = "3155378976000000000";
+  const auto record = [&](const std::string& first, const std::string& last, const std::string& reminder,
+                          const std::string& daily) {
+    return R"({"firstTimePlay":)" + first + R"(,"notificationIds":{"1":{"id":1,"fireTimeInTicks":)" +
+           reminder + R"(}},"dailyNotifications":[{"id":5,"fireTimeInTicks":)" + daily +
+           R"(}],"lastTimePlay":)" + last + R"(,"notificationIndex":0})";
+  };
+  const struct {
+    std::string stored, problem;
+  } cases[] = {
+      {record(tooLate, good, good, good), "firstTimePlay is outside the date-time range: " + tooLate},
+      {record(good, "-1", good, good), "lastTimePlay is outside the date-time range: -1"},
+      {record(good, good, tooLate, good),
+       "notificationIds.1.fireTimeInTicks is outside the date-time range: " + tooLate},
+      {record(good, good, good, "-5"),
+       "dailyNotifications[0].fireTimeInTicks is outside the date-time range: -5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const testing_support::TempFolder data;
+    std::ofstream(data.Path() / "notification.dat") << c.stored;
+    const auto run = testing_support::PlayScript(
+        "frames 2\n", {"--data", data.Path().string(), "--clock", "2027-03-10T12:00:00"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Kind(run.lines, "error"),
+              Lines{R"(error EEEEEEEE :SaveStoreError: cannot read "notification.dat": )" + c.problem +
+                    R"(; moved aside as "notification.dat.bad")"});
+    EXPECT_EQ(CountContaining(run.notificationLines, "] log AndroidNotificationHelperFireTime: "), 36)
+        << "scheduled as at a first launch";
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "notification.dat.bad"));
+
+    const auto next = testing_support::PlayScript(
+        "frames 2\n", {"--data", data.Path().string(), "--clock", "2027-03-11T12:00:00"});
+    EXPECT_TRUE(Kind(next.lines, "error").empty());
+    EXPECT_EQ(next.notificationLines.size(), 1u) << "only the restamp";
+  }
 }
 
 }  // namespace

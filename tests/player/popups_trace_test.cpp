@@ -17,6 +17,7 @@ namespace {
 using testing_support::Contains;
 using testing_support::Count;
 using testing_support::Dumps;
+using testing_support::FrameOf;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
@@ -43,12 +44,6 @@ class PopupsTraceTest : public ::testing::Test {
   int runs = 0;
 };
 
-// The frame number of the first line that ends with `what`, or -1.
-long FrameOf(const Lines& lines, const std::string& what) {
-  for (const auto& line : lines)
-    if (line.ends_with("] " + what)) return std::stol(line.substr(3));
-  return -1;
-}
 // The lines of frame `frame`, without their prefix.
 Lines At(const Lines& lines, long frame) {
   Lines picked;

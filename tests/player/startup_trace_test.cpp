@@ -145,7 +145,7 @@ TEST_F(StartupTraceTest, DumpPrintsTheActiveTreeAndUntilVisibleFailsAfterItsTime
             (Lines{"dump GameSingleton", "dump TavroSdkHelper", "dump UI",
                    "dump   Background sprite=Sprites/Backgrounds/BG_0", "dump   SelectModeView [Visible]"}));
   EXPECT_TRUE(Contains(tree, "dump     backgroundButton sprite=Sprites/UI/Backgrounds"));
-  EXPECT_TRUE(Contains(tree, "dump     SettingButton"));
+  EXPECT_TRUE(Contains(tree, "dump     SettingButton sprite=Sprites/UI/Settings"));
   EXPECT_TRUE(Contains(tree, "dump UIPopup"));
   EXPECT_FALSE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
     return line.find("SelectGunView") != std::string::npos || line.find("GunView") != std::string::npos;

@@ -85,7 +85,7 @@ TEST_F(PopupAdsHooksTest, WithNativeAdvertisementsOffTheSlotIsDeactivatedAndTheR
   auto& slot = Rt().GetScene().CreateObject("NativeSlot").AddComponent<QuietNativeView>();
   PopupAdsHooks::ShowNativeView(&slot);
   EXPECT_FALSE(slot.Object().ActiveSelf());
-  PopupAdsHooks::HideNativeView();
+  PopupAdsHooks::HideNativeView(&slot);
   EXPECT_TRUE(GameSingleton::Instance().StackOfAdsNativeViews.empty());
   EXPECT_EQ(bridge_->reads, (Texts{"show_native_ads", "show_native_ads"})) << "read anew at each step";
 }

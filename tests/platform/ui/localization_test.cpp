@@ -166,4 +166,24 @@ TEST_F(LocalizationTest, ADestroyedTextLeavesTheFacilityAtItsDestruction) {
   EXPECT_EQ(kept.GetText(), "Alerte") << "the live text still follows the language";
 }
 
+// Folders searched in order: the first with a language's file has that language, even when its table
+// is broken, and no later folder's file of that language is read.
+TEST_F(LocalizationTest, TheFirstFolderWithALanguagesFileHasThatLanguage) {
+  const std::filesystem::path first = folder / "first", second = folder / "second";
+  std::filesystem::create_directories(first);
+  std::filesystem::create_directories(second);
+  std::ofstream(first / "French.json") << R"({"key_alert": "Alerte"})";
+  std::ofstream(first / "Spanish.json") << R"({"key_alert": )";
+  std::ofstream(second / "English.json") << R"({"key_alert": "Alert"})";
+  std::ofstream(second / "French.json") << R"({"key_alert": "Attention"})";
+  std::ofstream(second / "Spanish.json") << R"({"key_alert": "Alerta"})";
+  EXPECT_EQ(L10n().LoadFolders({first, second}), 2);
+  EXPECT_EQ(L10n().Languages(), (std::vector<std::string>{"French", "English"}));
+  EXPECT_EQ(log.Tagged(),
+            (std::vector<std::string>{"error Localization table " + (first / "Spanish.json").string() +
+                                      " is not a JSON object of texts; skipped"}));
+  ASSERT_TRUE(L10n().SetCurrentLanguage("French"));
+  EXPECT_EQ(L10n().Translate("key_alert"), "Alerte");
+}
+
 }  // namespace
