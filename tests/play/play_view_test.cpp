@@ -8,6 +8,7 @@
 #include "PlayViewFixture.h"
 #include "platform/data/ObjectPool.h"
 #include "platform/ui/BackKey.h"
+#include "shell/PopupStackRegistry.h"
 
 using Texts = std::vector<std::string>;
 

@@ -1,8 +1,8 @@
 // The app's screens as start-up leaves them, for the suites of the sound list, the category list and
 // the play view: the root on a scripted bridge, the settings and the sound store started on the
-// suite's catalogue, the shell's popups and the screens' assets registered, the suite's views made
-// from their assets under the main canvas and registered, the popup canvas, and a journal of the
-// bridge calls the suite follows.
+// suite's catalogue, every template group of the app registered and its two canvases made (by the
+// app's own start scene code), the suite's views made from their templates under the main canvas and
+// registered, and a journal of the bridge calls the suite follows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,18 +20,10 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
-#include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SaveBackend.h"
 #include "platform/data/SaveStore.h"
-#include "platform/ui/PopupDatabase.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiTags.h"
-#include "play/PlayViewAssets.h"
-#include "selection/SelectionViewAssets.h"
 #include "shell/BaseCustomUIView.h"
-#include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
 #include "shell/SimpleViewController.h"
 
 namespace testing_support {
@@ -46,7 +38,6 @@ class ScreensFixture : public RootFixture {
   // A new launch on the same saved records.
   void Relaunch() {
     RestartProcess();
-    PopupStackRegistry::ResetForNewProcess();
     StartProcess();
   }
 
@@ -65,17 +56,9 @@ class ScreensFixture : public RootFixture {
     global.Run(ServiceLocator::Instance().Resolve<SettingController>().Start());
     global.Run(Store().Start());
 
-    RegisterShellPopups();
-    RegisterSelectionViewAssets();
-    RegisterPlayViewAssets();
+    RegisterAppAssets();
     auto& scene = Rt().GetScene();
-    auto& canvas = scene.CreateObject("UI");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::Canvas>();
-    auto& popupCanvas = scene.CreateObject("UIPopup");
-    popupCanvas.AddComponent<platform::RectTransform>();
-    popupCanvas.AddComponent<platform::UiTag>("UIPopup", "Canvas");
-    platform::PopupDatabase::SetPopupRoot(&popupCanvas);
+    auto& canvas = BuildAppCanvases(scene);
     for (const std::string& path : viewPrefabs) {
       const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);
       ASSERT_NE(asset, nullptr) << path;
