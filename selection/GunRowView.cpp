@@ -8,7 +8,7 @@
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/PopupDatabase.h"
-#include "play/GunViewController.h"
+#include "selection/SoundCellItem.h"
 #include "selection/UnlockNewWeaponPopup.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/BehavioursOnShow.h"
@@ -71,11 +71,7 @@ void GunRowView::OnClick() {
     if (sounds == nullptr || sounds->IsHidden() || sounds->IsHiding()) return;
     sounds->InstantHide();
     DLog::Log("openGunViewButton PointerUp", kMagenta);
-    if (BaseCustomUIView* play = views.GetView(GameConstants::GUN_VIEW_NAME)) {
-      if (auto* controller = play->Object().GetComponent<GunViewController>())
-        controller->Init(_gunConfig, true);
-      play->Show();
-    }
+    OpenSoundOnPlayView(_gunConfig, true);
     return;
   }
   platform::Ref<platform::PopupContainer> popup =

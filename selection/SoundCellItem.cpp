@@ -35,11 +35,7 @@ void HideSoundList() {
 
 void OpenOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter) {
   DLog::Log("openGunViewButton PointerUp", kMagenta);
-  BaseCustomUIView* play = View(GameConstants::GUN_VIEW_NAME);
-  if (play == nullptr) return;
-  if (auto* controller = play->Object().GetComponent<GunViewController>())
-    controller->Init(sound, isShowInter);
-  play->Show();
+  OpenSoundOnPlayView(sound, isShowInter);
 }
 
 void SetActive(platform::SceneObject* object, bool active) {
@@ -47,6 +43,14 @@ void SetActive(platform::SceneObject* object, bool active) {
 }
 
 }  // namespace
+
+void OpenSoundOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter) {
+  BaseCustomUIView* play = View(GameConstants::GUN_VIEW_NAME);
+  if (play == nullptr) return;
+  if (auto* controller = play->Object().GetComponent<GunViewController>())
+    controller->Init(sound, isShowInter);
+  play->Show();
+}
 
 void SoundCellItem::OnFirstFrame() {
   GridItemView::OnFirstFrame();

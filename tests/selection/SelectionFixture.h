@@ -103,13 +103,8 @@ class SelectionFixture : public ScreensFixture {
   // is not on screen.
   template <class Item>
   static Item* Tile(BaseCustomUIView& view, int entry) {
-    for (auto* cell : ListOf(view).VisibleCells()) {
-      auto* row = dynamic_cast<GridRow*>(cell);
-      const int first = row->DataIndex() * static_cast<int>(row->ItemCount());
-      if (entry < first || entry >= first + static_cast<int>(row->ItemCount())) continue;
-      return row->ItemObject(static_cast<std::size_t>(entry - first))->GetComponent<Item>();
-    }
-    return nullptr;
+    platform::SceneObject* tile = ListOf(view).EntryObjectOnScreen(entry);
+    return tile != nullptr ? tile->GetComponent<Item>() : nullptr;
   }
 
   // Shows a view and steps to the frame it is visible in (a show asked in the frame of its last
