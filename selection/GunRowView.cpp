@@ -6,6 +6,7 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
+#include "platform/core/EditorReferences.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/PopupDatabase.h"
 #include "selection/SoundCellItem.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr platform::Color kMagenta{1, 0, 1, 1};
 
-void SetActive(platform::SceneObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
-
 }  // namespace
 
 void GunRowView::OnFirstFrame() {
@@ -34,17 +31,17 @@ void GunRowView::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   if (_nameLocalize == nullptr && gunName != nullptr)
     _nameLocalize = gunName->Object().GetComponent<platform::LocalizedText>();
   _gunConfig = std::move(soundConfig);
-  SetActive(content, _gunConfig != nullptr);
+  platform::SetActiveIfPresent(content, _gunConfig != nullptr);
   if (!_gunConfig) return;
   if (_gunConfig->type == SoundType::ADS) {
-    SetActive(gunView, false);
-    SetActive(lockView, false);
+    platform::SetActiveIfPresent(gunView, false);
+    platform::SetActiveIfPresent(lockView, false);
     return;
   }
   if (bgImage != nullptr) bgImage->raycastTarget = true;
   if (contentCanvasGroup != nullptr) contentCanvasGroup->interactable = true;
-  SetActive(gunView, true);
-  SetActive(fakeAdsView, false);
+  platform::SetActiveIfPresent(gunView, true);
+  platform::SetActiveIfPresent(fakeAdsView, false);
   if (adsNativeView != nullptr) adsNativeView->SetActive(false);
   if (_nameLocalize != nullptr)
     _nameLocalize->SetTerm(
@@ -55,8 +52,9 @@ void GunRowView::SetData(std::shared_ptr<SoundConfig> soundConfig) {
       transform->localEulerAngles = {180, 0, -90};
     gunVisual->SetNativeSize();
   }
-  SetActive(lockView, !ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type,
-                                                                                             _gunConfig->id));
+  platform::SetActiveIfPresent(
+      lockView, !ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type,
+                                                                                       _gunConfig->id));
 }
 
 void GunRowView::OnClick() {

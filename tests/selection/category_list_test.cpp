@@ -54,7 +54,7 @@ class CategoryListTest : public testing_support::SelectionFixture {
   static Texts Copy() {
     Texts kinds;
     for (const auto& entry : *Controller().Data())
-      kinds.push_back(entry->id == -1 ? "ad" : SoundTypeName(entry->soundType));
+      kinds.push_back(entry->id == ModeSound::kAdvertisementTileId ? "ad" : SoundTypeName(entry->soundType));
     return kinds;
   }
   bool Called(const std::string& call) const {
