@@ -58,7 +58,7 @@ class SelectionFixture : public ScreensFixture {
     bridge.questions["IsOnline"] = true;
     bridge.questions["IsVideoRewardAvailable"] = true;
     bridge.questions["IsInterAdsAvailable"] = true;
-    JournalCalls(bridge, {"ShowInterAds", "ShowVideoAds", "ShowRECTAds", "HideRECTAds", "LogEvent"});
+    JournalCalls(bridge);
   }
 
   // The catalogue of the launches to come: MEME 15 sounds (14 and 15 locked), GUN 12 (4 locked),
@@ -88,8 +88,7 @@ class SelectionFixture : public ScreensFixture {
     ASSERT_NO_FATAL_FAILURE(StartScreens(Catalogue(), Tiles(),
                                          {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
                                           GameConstants::PREFAB_GAME_VIEW}));
-    Frames(10);  // set-up, the views' start hide and the sound store's load
-    ClearRecords();
+    SettleStartUp();
   }
 
   static BaseCustomUIView& ModeList() { return *Views().GetView(GameConstants::SELECT_MODE_VIEW_NAME); }

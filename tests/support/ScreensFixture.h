@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,8 +44,17 @@ class ScreensFixture : public RootFixture {
     StartProcess();
   }
 
-  // One launch: StartScreens, then what the suite adds before the first frames.
+  // One launch: StartScreens, then what the suite adds before the first frames; it ends with
+  // SettleStartUp, so every test begins on frame kStartUpFrames with the records cleared.
   virtual void StartProcess() = 0;
+
+  // The frames a launch takes before a test begins: the components' set-up, the views' start hide
+  // and the sound store's load.
+  static constexpr int kStartUpFrames = 10;
+  void SettleStartUp() {
+    Frames(kStartUpFrames);
+    ClearRecords();
+  }
 
   // The start of a launch, up to the views registered: wrap it in ASSERT_NO_FATAL_FAILURE, as it
   // stops at a view asset that is missing.
@@ -68,16 +80,28 @@ class ScreensFixture : public RootFixture {
     }
   }
 
-  // Journals the bridge calls that start with one of `names` in `android`.
-  void JournalCalls(FakeBridge& bridge, std::vector<std::string> names) {
-    bridge.onCall = [this, names = std::move(names)](const std::string& call) {
-      for (const std::string& name : names)
-        if (call.starts_with(name)) {
-          android.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + call);
-          return;
-        }
+  // Journals every bridge call in `android`, with its frame; a test reads the ones it follows.
+  void JournalCalls(FakeBridge& bridge) {
+    bridge.onCall = [this](const std::string& call) {
+      android.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + call);
     };
   }
+  // The journalled calls of the methods `names`, in order ("fN Vibrate", "fN ShowRECTAds(3)").
+  std::vector<std::string> Calls(std::initializer_list<std::string_view> names) const {
+    std::vector<std::string> picked;
+    for (const std::string& entry : android) {
+      const std::string_view call = std::string_view(entry).substr(entry.find(' ') + 1);
+      const std::string_view method = call.substr(0, call.find('('));
+      if (std::find(names.begin(), names.end(), method) != names.end()) picked.push_back(entry);
+    }
+    return picked;
+  }
+  // How often the journal holds the call `call`, arguments and all ("ShowInterAds(9999)").
+  long CountOf(const std::string& call) const {
+    return std::count_if(android.begin(), android.end(),
+                         [&](const std::string& entry) { return entry.ends_with(" " + call); });
+  }
+  bool Called(const std::string& call) const { return CountOf(call) > 0; }
 
   // Forgets what start-up recorded.
   virtual void ClearRecords() {
@@ -93,7 +117,7 @@ class ScreensFixture : public RootFixture {
   static BaseCustomUIView& PlayView() { return *Views().GetView(GameConstants::GUN_VIEW_NAME); }
 
   std::shared_ptr<platform::MemorySaveBackend> disk = std::make_shared<platform::MemorySaveBackend>();
-  std::vector<std::string> android;  // "fN CALL" of the journalled bridge calls
+  std::vector<std::string> android;  // "fN CALL" of every bridge call since the last ClearRecords
 };
 
 }  // namespace testing_support
