@@ -1,4 +1,5 @@
-// The whole app started for a benchmark as the player starts it, up to its category list.
+// The whole app started for a benchmark from its start scene, as the player starts it, up to its
+// category list.
 #pragma once
 
 #include <string>
