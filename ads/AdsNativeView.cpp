@@ -2,16 +2,13 @@
 
 #include "ads/FakeAdsView.h"
 #include "foundation/TimingHelper.h"
+#include "platform/core/EditorReferences.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Effects.h"
 
 namespace Scipts::Services::AdsNative::Views {
 namespace {
-
-void SetObjectActive(platform::SceneObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
 
 void BlockTouches(platform::CanvasGroup* group, bool block) {
   if (group != nullptr) group->blocksRaycasts = block;
@@ -28,8 +25,8 @@ void AdsNativeView::Init() {
 void AdsNativeView::SetActive(bool isActive) {
   _isActive = isActive;
   if (!isActive) {
-    SetObjectActive(loadingGameObject, false);
-    SetObjectActive(adsNativeContents, false);
+    platform::SetActiveIfPresent(loadingGameObject, false);
+    platform::SetActiveIfPresent(adsNativeContents, false);
     if (fakeAdsView != nullptr) fakeAdsView->Object().SetActive(false);
   }
   platform::EngineLog::Info(isActive ? "[Native View] SetActive called: True"
@@ -89,14 +86,14 @@ bool AdsNativeView::TryToShowAds() {
     RefreshAdContents();
     return true;
   }
-  SetObjectActive(adsNativeContents, false);
+  platform::SetActiveIfPresent(adsNativeContents, false);
   if (fakeAdsView != nullptr) {
     fakeAdsView->SetUp();
     fakeAdsView->Object().SetActive(true);
   }
   BlockTouches(contentCanvasGroup, true);
   BlockTouches(mainCanvasGroup, true);
-  SetObjectActive(loadingGameObject, true);
+  platform::SetActiveIfPresent(loadingGameObject, true);
   if (_nativeAdsLoader) _nativeAdsLoader->RequestAds();
   return false;
 }
@@ -116,8 +113,8 @@ void AdsNativeView::RefreshAdContents() {
   if (!_isActive) return;
   BlockTouches(contentCanvasGroup, false);
   BlockTouches(mainCanvasGroup, false);
-  SetObjectActive(loadingGameObject, false);
-  SetObjectActive(adsNativeContents, true);
+  platform::SetActiveIfPresent(loadingGameObject, false);
+  platform::SetActiveIfPresent(adsNativeContents, true);
   if (fakeAdsView != nullptr) fakeAdsView->Object().SetActive(false);
 
   INativeAds& loader = *_nativeAdsLoader;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ads/AdsNativeViewFwd.h"
 #include "ads/NativeLoaderFactory.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Tasks.h"
@@ -81,5 +82,3 @@ class AdsNativeView : public platform::Component {
 };
 
 }  // namespace Scipts::Services::AdsNative::Views
-
-using Scipts::Services::AdsNative::Views::AdsNativeView;

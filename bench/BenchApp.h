@@ -1,4 +1,5 @@
-// The whole app started for a benchmark as the player starts it, up to its category list.
+// The whole app started for a benchmark from its start scene, as the player starts it, up to its
+// category list.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/Assets.h"
 #include "player/DataFolders.h"
-#include "player/StartScene.h"
+#include "shell/AppScene.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/SimpleViewController.h"
 
@@ -22,7 +23,7 @@ inline BaseCustomUIView* View(const std::string& name) {
 // minute of frames at the most; false when it did not get there. Saves stay in memory.
 inline bool StartToCategoryList(platform::Runtime& runtime) {
   platform::AssetStore::SetSearchPath(player::DefaultAssetFolders());
-  player::BuildStartScene(runtime.GetScene());
+  BuildAppStartScene(runtime.GetScene());
   return runtime.StepUntil(
       [] {
         const auto* modes = ServiceLocator::Instance().IsRegistered<SimpleViewController>()

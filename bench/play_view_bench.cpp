@@ -5,21 +5,20 @@
 #include "BenchApp.h"
 #include "catalogue/GunDataController.h"
 #include "foundation/GameConstants.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Ui.h"
 #include "play/GamePlaySound.h"
 #include "play/GunViewController.h"
 #include "shell/BaseCustomUIView.h"
-#include "shell/PopupStackRegistry.h"
 
 namespace {
 
 using bench::View;
 
 void BM_PlayViewFrameWithSoundAndCountdown(benchmark::State& state) {
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
+  ResetProcessState();
   platform::Runtime runtime(platform::RuntimeOptions{30});
   const bool started = bench::StartToCategoryList(runtime);
   auto* play = View(GameConstants::GUN_VIEW_NAME);

@@ -9,12 +9,12 @@
 #include "bridge/EditorBridge.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ServiceLocator.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/RecyclingList.h"
 #include "selection/SelectGunViewController.h"
 #include "shell/BaseCustomUIView.h"
-#include "shell/PopupStackRegistry.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ platform::RecyclingList* OpenMemeSounds(platform::Runtime& runtime) {
 
 struct AppOnSoundList {
   AppOnSoundList() {
-    ServiceLocator::ResetForNewProcess();
-    PopupStackRegistry::ResetForNewProcess();
+    ResetProcessState();
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
     runtime = std::make_unique<platform::Runtime>(platform::RuntimeOptions{30, 1080, 1280});
     list = OpenMemeSounds(*runtime);

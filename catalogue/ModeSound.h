@@ -1,5 +1,5 @@
-// One category tile of the first screen: 1 as id selects the wide tile, -1 marks the advertising tile
-// that the category list inserts.
+// One category tile of the first screen: 1 as id selects the wide tile, kAdvertisementTileId marks the
+// advertising tile that the category list inserts.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,8 @@
 
 class ModeSound {
  public:
+  static constexpr int kAdvertisementTileId = -1;
+
   int id = 0;
   SoundType soundType = SoundType::FARTING;
   std::shared_ptr<platform::Sprite> visual;

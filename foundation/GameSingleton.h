@@ -27,6 +27,11 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   TavroSdk::ITavroBridge& NativeBridge() const { return *nativeBridge; }
   // Null when the start scene provided no scheduler instance.
   platform::SequenceScheduler* GameTiming() const { return timing; }
+  // Where the screens run their sequences: the scene's instance, or the global scheduler standing in
+  // where the start scene provided none.
+  platform::SequenceScheduler& TimingOrGlobal() const {
+    return timing != nullptr ? *timing : platform::SequenceScheduler::Global();
+  }
   int ScreenWidth() const { return _screenSizeCache.first; }
   int ScreenHeight() const { return _screenSizeCache.second; }
   float ScreenRatio() const { return _screenRatioCache; }

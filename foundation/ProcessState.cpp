@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "ads/AndroidNativeAdsNative.h"
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
@@ -30,5 +31,6 @@ const auto kAtStart = [] {
 void ResetProcessState() {
   ServiceLocator::ResetForNewProcess();
   PopupStackRegistry::ResetForNewProcess();
+  Scipts::Services::AdsNative::AndroidNativeAdsNative::Settings() = NativeAdsSettings{};
   for (std::size_t i = 0; i < kAtStart.size(); ++i) *kSwitches[i] = kAtStart[i];
 }

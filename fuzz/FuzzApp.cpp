@@ -13,15 +13,13 @@
 
 #include "bridge/AndroidBridge.h"
 #include "bridge/TavroConstants.h"
-#include "catalogue/BackgroundDataController.h"
 #include "catalogue/SelectBackground.h"
 #include "catalogue/UnlockBackground.h"
 #include "foundation/GameSingleton.h"
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/SequenceScheduler.h"
 #include "platform/data/Assets.h"
 #include "platform/data/AudioClip.h"
 #include "platform/data/SaveStore.h"
@@ -31,10 +29,9 @@
 #include "platform/events/EventBroker.h"
 #include "player/DataFolders.h"
 #include "player/SaveTrace.h"
-#include "player/StartScene.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
-#include "shell/PopupStackRegistry.h"
+#include "shell/AppScene.h"
 
 namespace fuzzing {
 namespace {
@@ -155,15 +152,13 @@ const std::map<std::string, std::shared_ptr<platform::AudioClip>>& BuiltClips() 
 platform::DateTime LaunchMoment() { return platform::DateTime::FromCivil(2025, 6, 2, 10, 30); }
 
 void StartProcess() {
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
+  ResetProcessState();
   platform::SystemClock::SetTickCountForTests(123456789);
 }
 
 void EndProcess() {
   GameSingleton::SetBridgeFactory(nullptr);
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
+  ResetProcessState();
 }
 
 // The notification record the first launch of the app stored two days before the launch moment, made
@@ -177,10 +172,7 @@ const std::string& EarlierNotificationRecord() {
       platform::LocalClock::FixNowForTests(LaunchMoment().AddDays(-2));
       platform::SaveStore::UseBackend(records);
       GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::AndroidBridge>(); });
-      runtime.GetScene().Instantiate([](platform::SceneObject& root) {
-        auto& timing = root.AddComponent<platform::SequenceScheduler>();
-        root.AddComponent<GameSingleton>().AssignSceneData(&timing);
-      });
+      BuildAppRoot(runtime.GetScene());
       platform::SaveStore::Flush();
     }
     EndProcess();
@@ -250,7 +242,7 @@ AppLaunch::AppLaunch(const LaunchSetup& setup) : parts_(std::make_unique<Parts>(
     player::TraceSaves(*parts_->trace);
     player::TraceUiEvents(*parts_->trace);
   }
-  player::BuildStartScene(parts_->runtime->GetScene());
+  BuildAppStartScene(parts_->runtime->GetScene());
 }
 
 AppLaunch::~AppLaunch() {
@@ -272,8 +264,7 @@ void AppLaunch::DeepLink(const std::string& url) { platform::Application::Activa
 platform::AndroidSide& AppLaunch::Side() { return parts_->runtime->Facility<platform::AndroidSide>(); }
 
 void UseBackgroundStore(AppLaunch& app) {
-  auto& store = ServiceLocator::Instance().Resolve<BackgroundDataController>();
-  platform::SequenceScheduler::Global().Run(store.Start());
+  StartBackgroundStore();
   app.Frames(3);
   auto& broker = platform::EventBroker::Default();
   broker.Publish(SelectBackground{1});

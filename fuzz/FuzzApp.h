@@ -1,4 +1,4 @@
-// One launch of the whole app for one fuzz input: a fresh runtime on the player's start scene and the
+// One launch of the whole app for one fuzz input: a fresh runtime on the app's start scene and the
 // Android bridge, the saved records held in memory, the input's asset files beside a lighter copy of the
 // bundled assets, and a clock that reads the same in every run. With PRANK_FUZZ_TRACE set in the
 // environment the player's trace goes to standard error, to see what an input does.

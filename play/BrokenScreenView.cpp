@@ -9,9 +9,7 @@ constexpr double kShowSeconds = 2.0;
 
 void BrokenScreenView::OnEnabled() {
   platform::Component::OnEnabled();
-  platform::SequenceScheduler* shared = GameSingleton::Instance().GameTiming();
-  _timing = platform::Ref<platform::SequenceScheduler>(
-      shared != nullptr ? shared : &platform::SequenceScheduler::Global());
+  _timing = platform::Ref<platform::SequenceScheduler>(&GameSingleton::Instance().TimingOrGlobal());
   _timeOffObj = _timing->Run(TimeOff());
 }
 

@@ -78,10 +78,7 @@ void GunViewController::OnFirstFrame() {
   }
   if (fireAera != nullptr) fireAera->onPointerDown.AddListener([this] { OnTap(); });
   _settingController = &ServiceLocator::Instance().Resolve<SettingController>();
-  // The start scene always provides the shared instance; the global one stands in without it.
-  platform::SequenceScheduler* shared = GameSingleton::Instance().GameTiming();
-  _timing = platform::Ref<platform::SequenceScheduler>(
-      shared != nullptr ? shared : &platform::SequenceScheduler::Global());
+  _timing = platform::Ref<platform::SequenceScheduler>(&GameSingleton::Instance().TimingOrGlobal());
   if (showCamToggle != nullptr) {
     showCamToggle->onTurnedOn.AddListener([this] { ShowCamPreview(); });
     showCamToggle->onTurnedOff.AddListener([this] { HideCamPreview(); });

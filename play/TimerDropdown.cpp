@@ -31,10 +31,7 @@ void TimerDropdown::OnEnabled() {
 
 void TimerDropdown::OnFirstFrame() {
   platform::Component::OnFirstFrame();
-  // The start scene always provides the shared instance; the global one stands in without it.
-  platform::SequenceScheduler* shared = GameSingleton::Instance().GameTiming();
-  _timing = platform::Ref<platform::SequenceScheduler>(
-      shared != nullptr ? shared : &platform::SequenceScheduler::Global());
+  _timing = platform::Ref<platform::SequenceScheduler>(&GameSingleton::Instance().TimingOrGlobal());
   if (mP_Dropdown != nullptr) mP_Dropdown->onValueChanged.AddListener([this] { OnChoiceChanged(); });
 }
 

@@ -9,7 +9,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "player/CommandWords.h"
-#include "selection/GridRowView.h"
 
 namespace player {
 namespace {
@@ -93,14 +92,13 @@ std::optional<platform::SceneObject*> ResolveEntryPath(std::string_view path, st
         problem = "no active list is named " + std::string(listPath);
         return nullptr;
       }
-      platform::SceneObject* tile = nullptr;
-      for (platform::RecyclingListCell* cell : list->VisibleCells()) {
-        const auto* row = dynamic_cast<const GridRow*>(cell);
-        if (row == nullptr || row->ItemCount() == 0) continue;
-        const int first = cell->DataIndex() * static_cast<int>(row->ItemCount());
-        if (entry >= first && entry < first + static_cast<int>(row->ItemCount()))
-          tile = row->ItemObject(static_cast<std::size_t>(entry - first));
+      const int entries = list->Delegate() != nullptr ? list->Delegate()->GetNumberOfEntries(*list) : 0;
+      if (entry >= entries) {
+        problem = "entry " + std::to_string(entry) + " is past the end of the list, which has " +
+                  std::to_string(entries) + (entries == 1 ? " entry" : " entries");
+        return nullptr;
       }
+      platform::SceneObject* tile = list->EntryObjectOnScreen(entry);
       if (tile == nullptr) {
         problem = "entry " + std::to_string(entry) + " is not on screen (scroll its row into view)";
         return nullptr;

@@ -17,10 +17,10 @@
 #include "player/NativeAdOptions.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
-#include "player/StartScene.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
 #include "player/WebViewTrace.h"
+#include "shell/AppScene.h"
 
 namespace player {
 namespace {
@@ -76,7 +76,7 @@ PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
   if (settings.cameras) platform::CameraDevices::Current().SetDevices(*settings.cameras);
   TraceCameras(trace_);
   TraceWebView(trace_);
-  BuildStartScene(runtime_->GetScene());
+  BuildAppStartScene(runtime_->GetScene());
   if (settings.startBackgroundStore) StartBackgroundStore();
 }
 

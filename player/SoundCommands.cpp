@@ -8,6 +8,7 @@
 #include "foundation/ServiceLocator.h"
 #include "play/GunViewController.h"
 #include "player/CommandWords.h"
+#include "selection/SoundCellItem.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/SimpleViewController.h"
 
@@ -64,12 +65,13 @@ bool RunSoundCommand(std::string_view line, std::string& error) {
     error = prefix + "the play view is shown already";
     return true;
   }
+  // The list shown stands for the one the user reached the sound's tile on; the tile hides its list
+  // and then opens the sound as here.
   for (const std::string& name : {GameConstants::SELECT_MODE_VIEW_NAME, GameConstants::SELECT_GUN_VIEW_NAME})
     if (BaseCustomUIView* view = views.GetView(name);
         view != nullptr && (view->IsVisible() || view->IsShowing()))
       view->InstantHide();
-  controller->Init(sound, true);
-  play->Show();
+  OpenSoundOnPlayView(sound, true);
   return true;
 }
 

@@ -38,7 +38,7 @@ std::string TileState(const platform::SceneObject& object) {
   if (const auto* mode = object.GetComponent<ModeCellItem>()) {
     const auto& record = mode->Record();
     if (!record) return " tile=empty";
-    if (record->id == -1) return " tile=ad";
+    if (record->id == ModeSound::kAdvertisementTileId) return " tile=ad";
     const bool badge = mode->_imageIsNew != nullptr && mode->_imageIsNew->Object().ActiveSelf();
     return " tile=category name=" + Quoted(mode->modeSoundName) + (badge ? " badge=on" : " badge=off");
   }

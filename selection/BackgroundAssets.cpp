@@ -15,6 +15,7 @@
 #include "platform/ui/Widgets.h"
 #include "selection/BackGroundSelectUIPopop.h"
 #include "selection/BackgroundCellView.h"
+#include "selection/BackgroundGridController.h"
 #include "selection/BackgroundRowView.h"
 #include "selection/SelectBackGroundButton.h"
 #include "selection/SelectBackgroundController.h"
@@ -124,6 +125,8 @@ void BuildUnlockBackgroundPopup(SceneObject& root) {
 }
 
 }  // namespace
+
+static_assert(BackgroundGridController::kItemsPerRow == 2, "a row holds a left and a right thumbnail");
 
 platform::Prefab BackgroundRowPrefab() {
   return [](SceneObject& root) {

@@ -28,6 +28,12 @@ class GridListController : public platform::Component, public platform::Recyclin
         std::ceil(static_cast<float>(_data->size()) / static_cast<float>(_numberCellPerRow)));
   }
 
+  // Entries: the list copy's, none while it does not exist.
+  int GetNumberOfEntries(platform::RecyclingList& list) override {
+    (void)list;
+    return _data ? static_cast<int>(_data->size()) : 0;
+  }
+
   float GetCellViewSize(platform::RecyclingList& list, int dataIndex) override {
     (void)list;
     (void)dataIndex;

@@ -7,16 +7,8 @@
 #include "platform/ui/RecyclingList.h"
 #include "selection/GridItemView.h"
 
-// What every grid row answers whatever its record: its item objects, left to right (for the tools
-// that address a list's tiles).
-class GridRow : public platform::RecyclingListCell {
- public:
-  virtual std::size_t ItemCount() const = 0;
-  virtual platform::SceneObject* ItemObject(std::size_t column) const = 0;
-};
-
 template <class Record>
-class GridRowView : public GridRow {
+class GridRowView : public platform::RecyclingListCell {
  public:
   using ListCopy = std::vector<std::shared_ptr<Record>>;
 
@@ -29,9 +21,13 @@ class GridRowView : public GridRow {
     }
   }
 
-  std::size_t ItemCount() const override { return rowViews.size(); }
-  platform::SceneObject* ItemObject(std::size_t column) const override {
-    return column < rowViews.size() && rowViews[column] != nullptr ? &rowViews[column]->Object() : nullptr;
+  // Row r holds entries r * columns to r * columns + columns - 1, one item view each.
+  platform::SceneObject* EntryObject(int entry) const override {
+    const int columns = static_cast<int>(rowViews.size());
+    const int column = entry - DataIndex() * columns;
+    if (DataIndex() < 0 || column < 0 || column >= columns) return nullptr;
+    const auto* item = rowViews[static_cast<std::size_t>(column)];
+    return item != nullptr ? &item->Object() : nullptr;
   }
 
   // Set by the row template, one per column, left to right.

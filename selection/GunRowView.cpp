@@ -6,9 +6,10 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
+#include "platform/core/EditorReferences.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/PopupDatabase.h"
-#include "play/GunViewController.h"
+#include "selection/SoundCellItem.h"
 #include "selection/UnlockNewWeaponPopup.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/BehavioursOnShow.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr platform::Color kMagenta{1, 0, 1, 1};
-
-void SetActive(platform::SceneObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -34,17 +31,17 @@ void GunRowView::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   if (_nameLocalize == nullptr && gunName != nullptr)
     _nameLocalize = gunName->Object().GetComponent<platform::LocalizedText>();
   _gunConfig = std::move(soundConfig);
-  SetActive(content, _gunConfig != nullptr);
+  platform::SetActiveIfPresent(content, _gunConfig != nullptr);
   if (!_gunConfig) return;
   if (_gunConfig->type == SoundType::ADS) {
-    SetActive(gunView, false);
-    SetActive(lockView, false);
+    platform::SetActiveIfPresent(gunView, false);
+    platform::SetActiveIfPresent(lockView, false);
     return;
   }
   if (bgImage != nullptr) bgImage->raycastTarget = true;
   if (contentCanvasGroup != nullptr) contentCanvasGroup->interactable = true;
-  SetActive(gunView, true);
-  SetActive(fakeAdsView, false);
+  platform::SetActiveIfPresent(gunView, true);
+  platform::SetActiveIfPresent(fakeAdsView, false);
   if (adsNativeView != nullptr) adsNativeView->SetActive(false);
   if (_nameLocalize != nullptr)
     _nameLocalize->SetTerm(
@@ -55,8 +52,9 @@ void GunRowView::SetData(std::shared_ptr<SoundConfig> soundConfig) {
       transform->localEulerAngles = {180, 0, -90};
     gunVisual->SetNativeSize();
   }
-  SetActive(lockView, !ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type,
-                                                                                             _gunConfig->id));
+  platform::SetActiveIfPresent(
+      lockView, !ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(_gunConfig->type,
+                                                                                       _gunConfig->id));
 }
 
 void GunRowView::OnClick() {
@@ -71,11 +69,7 @@ void GunRowView::OnClick() {
     if (sounds == nullptr || sounds->IsHidden() || sounds->IsHiding()) return;
     sounds->InstantHide();
     DLog::Log("openGunViewButton PointerUp", kMagenta);
-    if (BaseCustomUIView* play = views.GetView(GameConstants::GUN_VIEW_NAME)) {
-      if (auto* controller = play->Object().GetComponent<GunViewController>())
-        controller->Init(_gunConfig, true);
-      play->Show();
-    }
+    OpenSoundOnPlayView(_gunConfig, true);
     return;
   }
   platform::Ref<platform::PopupContainer> popup =

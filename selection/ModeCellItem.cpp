@@ -5,6 +5,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
+#include "platform/core/EditorReferences.h"
 #include "selection/SelectGunViewController.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/SimpleViewController.h"
@@ -12,16 +13,6 @@
 namespace {
 
 constexpr int kWideTileId = 1;
-constexpr int kAdvertisementTileId = -1;
-
-void SetActive(platform::SceneObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
-
-template <class C>
-platform::SceneObject* ObjectOf(C* component) {
-  return component != nullptr ? &component->Object() : nullptr;
-}
 
 }  // namespace
 
@@ -39,18 +30,18 @@ void ModeCellItem::SetData(std::shared_ptr<ModeSound> modeSound) {
     _nameLocalize = modeSoundName->Object().GetComponent<platform::LocalizedText>();
   _modeSound = std::move(modeSound);
   if (!_modeSound) {
-    SetActive(ObjectOf(openButton), false);
-    SetActive(ObjectOf(adsNativeView), false);
+    platform::SetActiveIfPresent(platform::ObjectOf(openButton), false);
+    platform::SetActiveIfPresent(platform::ObjectOf(adsNativeView), false);
     // The content goes too: otherwise the last row's empty tile shows whatever category its
     // recycled row showed before.
-    SetActive(_modeSoundView, false);
-    SetActive(ObjectOf(imageBG), false);
+    platform::SetActiveIfPresent(_modeSoundView, false);
+    platform::SetActiveIfPresent(platform::ObjectOf(imageBG), false);
     return;
   }
   if (adsNativeView != nullptr) adsNativeView->Init();
-  if (_modeSound->id == kAdvertisementTileId) {
-    SetActive(ObjectOf(openButton), false);
-    SetActive(ObjectOf(adsNativeView), true);
+  if (_modeSound->id == ModeSound::kAdvertisementTileId) {
+    platform::SetActiveIfPresent(platform::ObjectOf(openButton), false);
+    platform::SetActiveIfPresent(platform::ObjectOf(adsNativeView), true);
     if (adsNativeView != nullptr) {
       adsNativeView->SetActive(true);
       adsNativeView->TryToShowAds();
@@ -59,30 +50,30 @@ void ModeCellItem::SetData(std::shared_ptr<ModeSound> modeSound) {
   }
   if (imageBGItem != nullptr) imageBGItem->sprite = _modeSound->bgSprite;
   if (iconImage != nullptr) iconImage->sprite = _modeSound->visual;
-  SetActive(ObjectOf(imageBG), true);
-  SetActive(_modeSoundView, true);
-  SetActive(ObjectOf(adsNativeView), false);
-  SetActive(ObjectOf(openButton), true);
+  platform::SetActiveIfPresent(platform::ObjectOf(imageBG), true);
+  platform::SetActiveIfPresent(_modeSoundView, true);
+  platform::SetActiveIfPresent(platform::ObjectOf(adsNativeView), false);
+  platform::SetActiveIfPresent(platform::ObjectOf(openButton), true);
   if (_nameLocalize != nullptr) {
     term_.assign("key_mode_");
     term_.append(SoundTypeName(_modeSound->soundType));
     _nameLocalize->SetTerm(term_);
   }
   if (_modeSound->id == kWideTileId) {
-    SetActive(ObjectOf(imageBG), false);
+    platform::SetActiveIfPresent(platform::ObjectOf(imageBG), false);
     if (iconImage != nullptr) iconImage->SetNativeSize();
     if (imageBGItem != nullptr) imageBGItem->SetNativeSize();
     if (_imageBgItemRectTransform != nullptr) _imageBgItemRectTransform->SetAnchoredPosition({0, -12});
   } else {
-    if (_imageBgItemRectTransform != nullptr) _imageBgItemRectTransform->SetSizeDelta({392, 107});
-    if (iconImagRectTransform != nullptr) iconImagRectTransform->SetSizeDelta({382, 287});
+    if (_imageBgItemRectTransform != nullptr) _imageBgItemRectTransform->SetSizeDelta(kBgItemSize);
+    if (iconImagRectTransform != nullptr) iconImagRectTransform->SetSizeDelta(kIconSize);
   }
   ActiveIconNewForFirstTime(*_modeSound);
 }
 
 void ModeCellItem::ActiveIconNewForFirstTime(const ModeSound& modeSound) {
   const bool firstLaunch = ServiceLocator::Instance().Resolve<SettingController>().OpenCount() == 1;
-  SetActive(ObjectOf(_imageIsNew), firstLaunch && modeSound.isNew);
+  platform::SetActiveIfPresent(platform::ObjectOf(_imageIsNew), firstLaunch && modeSound.isNew);
 }
 
 void ModeCellItem::OnClick() {
@@ -99,6 +90,6 @@ void ModeCellItem::OnClick() {
   // Kept in memory only, on the catalogue's own record: the badge stays off for the rest of the run.
   if (_modeSound->isNew) {
     _modeSound->isNew = false;
-    SetActive(ObjectOf(_imageIsNew), false);
+    platform::SetActiveIfPresent(platform::ObjectOf(_imageIsNew), false);
   }
 }

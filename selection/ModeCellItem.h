@@ -16,6 +16,11 @@
 
 class ModeCellItem : public GridItemView<ModeSound> {
  public:
+  // The sizes of the band behind the name and of the picture on every tile but the wide one, which
+  // takes its sprites' own sizes; a recycled tile gets them back when it shows a narrow category.
+  static constexpr platform::Vector2 kBgItemSize{392, 107};
+  static constexpr platform::Vector2 kIconSize{382, 287};
+
   // Editor data.
   platform::Image* iconImage = nullptr;
   platform::Text* modeSoundName = nullptr;
@@ -26,8 +31,8 @@ class ModeCellItem : public GridItemView<ModeSound> {
   platform::Image* imageBG = nullptr;
   AdsNativeView* adsNativeView = nullptr;
 
-  // Shows a category, an advertisement placeholder (id -1) or nothing (null). An empty tile also hides
-  // the content a recycled row may still carry.
+  // Shows a category, an advertisement placeholder (ModeSound::kAdvertisementTileId) or nothing (null). An
+  // empty tile also hides the content a recycled row may still carry.
   void SetData(std::shared_ptr<ModeSound> modeSound) override;
   void OnClick();
   // The badge shows while this is the first launch and the category is new.

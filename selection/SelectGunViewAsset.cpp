@@ -24,7 +24,6 @@ namespace {
 using platform::SceneObject;
 
 constexpr float kRowWidth = 1080.0F;
-constexpr float kRowHeight = 284.0F;
 constexpr float kTileWidth = 340.0F;
 constexpr float kTileHeight = 264.0F;
 
@@ -78,9 +77,11 @@ void BuildSelectGunView(SceneObject& root) {
 platform::Prefab SoundCellRowPrefab() {
   return [](SceneObject& root) {
     root.SetName("SoundCellView");
-    root.AddComponent<platform::RectTransform>().SetSizeDelta({kRowWidth, kRowHeight});
+    root.AddComponent<platform::RectTransform>().SetSizeDelta(
+        {kRowWidth, SelectGunViewController::kRowHeight});
     auto& row = root.AddComponent<SoundCellView>();
-    for (int column = 0; column < 3; ++column) row.rowViews.push_back(&BuildSoundTile(root, column));
+    for (int column = 0; column < SelectGunViewController::kItemsPerRow; ++column)
+      row.rowViews.push_back(&BuildSoundTile(root, column));
   };
 }
 

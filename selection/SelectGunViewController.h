@@ -17,7 +17,11 @@
 
 class SelectGunViewController : public GridListController<SoundConfig, SoundCellView>, public AdFlyHost {
  public:
-  SelectGunViewController() : GridListController(3, 284.0F) {}
+  // The row template's shape, which the list is served in.
+  static constexpr int kItemsPerRow = 3;
+  static constexpr float kRowHeight = 284.0F;
+
+  SelectGunViewController() : GridListController(kItemsPerRow, kRowHeight) {}
 
   // Editor data (the list is the base's `scroller`).
   platform::Button* backButton = nullptr;

@@ -24,7 +24,6 @@ namespace {
 using platform::SceneObject;
 
 constexpr float kRowWidth = 1080.0F;
-constexpr float kRowHeight = 450.0F;
 constexpr float kTileWidth = 500.0F;
 constexpr float kTileHeight = 430.0F;
 
@@ -39,8 +38,11 @@ ModeCellItem& BuildModeTile(SceneObject& row, int column) {
 
   SceneObject& content = UiChild(tile, "_modeSoundView", kTileWidth, kTileHeight);
   item._modeSoundView = &content;
-  item.imageBGItem = &UiChild(content, "imageBGItem", 392, 107).AddComponent<platform::Image>();
-  item.iconImage = &UiChild(content, "iconImage", 382, 287).AddComponent<platform::Image>();
+  item.imageBGItem =
+      &UiChild(content, "imageBGItem", ModeCellItem::kBgItemSize.x, ModeCellItem::kBgItemSize.y)
+           .AddComponent<platform::Image>();
+  item.iconImage = &UiChild(content, "iconImage", ModeCellItem::kIconSize.x, ModeCellItem::kIconSize.y)
+                        .AddComponent<platform::Image>();
   SceneObject& name = UiChild(content, "modeSoundName", kTileWidth, 70);
   item.modeSoundName = &name.AddComponent<platform::Text>();
   name.AddComponent<platform::LocalizedText>();
@@ -79,9 +81,11 @@ void BuildSelectModeView(SceneObject& root) {
 platform::Prefab ModeCellRowPrefab() {
   return [](SceneObject& root) {
     root.SetName("ModeCellView");
-    root.AddComponent<platform::RectTransform>().SetSizeDelta({kRowWidth, kRowHeight});
+    root.AddComponent<platform::RectTransform>().SetSizeDelta(
+        {kRowWidth, SelectModeViewController::kRowHeight});
     auto& row = root.AddComponent<ModeCellView>();
-    for (int column = 0; column < 2; ++column) row.rowViews.push_back(&BuildModeTile(root, column));
+    for (int column = 0; column < SelectModeViewController::kItemsPerRow; ++column)
+      row.rowViews.push_back(&BuildModeTile(root, column));
   };
 }
 

@@ -58,7 +58,7 @@ void SelectModeViewController::RebuildData() {
     // An index past the end of a shorter catalogue is left out, with the ones after it.
     if (static_cast<std::size_t>(index) > copy.size()) break;
     auto placeholder = std::make_shared<ModeSound>();
-    placeholder->id = -1;
+    placeholder->id = ModeSound::kAdvertisementTileId;
     copy.insert(copy.begin() + index, std::move(placeholder));
   }
   _data = std::move(copy);

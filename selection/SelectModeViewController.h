@@ -14,7 +14,11 @@
 
 class SelectModeViewController : public GridListController<ModeSound, ModeCellView>, public AdFlyHost {
  public:
-  SelectModeViewController() : GridListController(2, 450.0F) {}
+  // The row template's shape, which the list is served in.
+  static constexpr int kItemsPerRow = 2;
+  static constexpr float kRowHeight = 450.0F;
+
+  SelectModeViewController() : GridListController(kItemsPerRow, kRowHeight) {}
 
   // Editor data (the list is the base's `scroller`).
   platform::Prefab modeCellPrefab;

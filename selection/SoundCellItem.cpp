@@ -10,6 +10,7 @@
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
+#include "platform/core/EditorReferences.h"
 #include "play/GunViewController.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/SimpleViewController.h"
@@ -35,18 +36,18 @@ void HideSoundList() {
 
 void OpenOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter) {
   DLog::Log("openGunViewButton PointerUp", kMagenta);
+  OpenSoundOnPlayView(sound, isShowInter);
+}
+
+}  // namespace
+
+void OpenSoundOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter) {
   BaseCustomUIView* play = View(GameConstants::GUN_VIEW_NAME);
   if (play == nullptr) return;
   if (auto* controller = play->Object().GetComponent<GunViewController>())
     controller->Init(sound, isShowInter);
   play->Show();
 }
-
-void SetActive(platform::SceneObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
-
-}  // namespace
 
 void SoundCellItem::OnFirstFrame() {
   GridItemView::OnFirstFrame();
@@ -57,19 +58,19 @@ void SoundCellItem::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   if (_nameLocalize == nullptr && soundName != nullptr)
     _nameLocalize = soundName->Object().GetComponent<platform::LocalizedText>();
   _soundConfig = std::move(soundConfig);
-  platform::SceneObject* slot = adsNativeView != nullptr ? &adsNativeView->Object() : nullptr;
+  platform::SceneObject* slot = platform::ObjectOf(adsNativeView);
   if (!_soundConfig) {
-    SetActive(openGunViewButton != nullptr ? &openGunViewButton->Object() : nullptr, false);
-    SetActive(slot, false);
+    platform::SetActiveIfPresent(platform::ObjectOf(openGunViewButton), false);
+    platform::SetActiveIfPresent(slot, false);
     // The content goes too: otherwise the last row's empty tile shows whatever sound its
     // recycled row showed before.
-    SetActive(_soundView, false);
+    platform::SetActiveIfPresent(_soundView, false);
     return;
   }
   if (adsNativeView != nullptr) adsNativeView->Init();
   if (_soundConfig->type == SoundType::ADS) {
-    SetActive(openGunViewButton != nullptr ? &openGunViewButton->Object() : nullptr, false);
-    SetActive(slot, true);
+    platform::SetActiveIfPresent(platform::ObjectOf(openGunViewButton), false);
+    platform::SetActiveIfPresent(slot, true);
     if (adsNativeView != nullptr) {
       adsNativeView->SetActive(true);
       adsNativeView->TryToShowAds();
@@ -79,10 +80,10 @@ void SoundCellItem::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   if (bgImage != nullptr) bgImage->raycastTarget = true;
   if (contentCanvasGroup != nullptr) contentCanvasGroup->interactable = true;
   if (mainCanvasGroup != nullptr) mainCanvasGroup->interactable = true;
-  SetActive(_soundView, true);
+  platform::SetActiveIfPresent(_soundView, true);
   if (adsNativeView != nullptr) adsNativeView->SetActive(false);
-  SetActive(openGunViewButton != nullptr ? &openGunViewButton->Object() : nullptr, true);
-  SetActive(slot, false);
+  platform::SetActiveIfPresent(platform::ObjectOf(openGunViewButton), true);
+  platform::SetActiveIfPresent(slot, false);
   if (imageBGItem != nullptr) imageBGItem->sprite = _soundConfig->imageBG;
   if (soundVisual != nullptr) {
     soundVisual->sprite = _soundConfig->iconBtn;
@@ -96,7 +97,7 @@ void SoundCellItem::SetData(std::shared_ptr<SoundConfig> soundConfig) {
   }
   const bool unlocked = ServiceLocator::Instance().Resolve<GunDataController>().IsGunUnlocked(
       _soundConfig->type, _soundConfig->id);
-  SetActive(_lockView, !unlocked);
+  platform::SetActiveIfPresent(_lockView, !unlocked);
 }
 
 bool SoundCellItem::IsViewVisible() const { return IsSettled(View(GameConstants::SELECT_GUN_VIEW_NAME)); }

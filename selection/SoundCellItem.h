@@ -15,6 +15,10 @@
 #include "platform/ui/Widgets.h"
 #include "selection/GridItemView.h"
 
+// How a tile opens a sound once its list is hidden: the play view takes the sound (its opening
+// interstitial asked for when `isShowInter`) and shows. Nothing without a play view.
+void OpenSoundOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter);
+
 class SoundCellItem : public GridItemView<SoundConfig> {
  public:
   // Editor data.

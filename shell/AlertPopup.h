@@ -4,14 +4,10 @@
 
 #include <functional>
 
+#include "ads/AdsNativeViewFwd.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CommonMessagePopup.h"
-
-namespace Scipts::Services::AdsNative::Views {
-class AdsNativeView;
-}
-using Scipts::Services::AdsNative::Views::AdsNativeView;
 
 // The caller fetches it, sets its terms and its confirm action, and pushes it, all in one frame; the
 // set-up on its first frame then adds the two closing listeners and the advertisement hooks, so a

@@ -10,8 +10,7 @@ void LocalizationPopup::OnFirstFrame() {
   platform::Component::OnFirstFrame();
   popupRef = Object().GetComponent<platform::PopupContainer>();
   if (_toggleGroup != nullptr) _toggleGroup->allowSwitchOff = false;
-  platform::SequenceScheduler* timing = GameSingleton::Instance().GameTiming();
-  postInit_ = (timing != nullptr ? *timing : platform::SequenceScheduler::Global()).RunOwned(_PostInit());
+  postInit_ = GameSingleton::Instance().TimingOrGlobal().RunOwned(_PostInit());
   if (popupRef == nullptr) return;
   popupRef->onShowBegin.AddListener([this] { ActionOnShow(); });
   popupRef->onHideBegin.AddListener([this] { ActionOnHide(); });

@@ -6,15 +6,11 @@
 
 #include <vector>
 
+#include "ads/AdsNativeViewFwd.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
-
-namespace Scipts::Services::AdsNative::Views {
-class AdsNativeView;
-}
-using Scipts::Services::AdsNative::Views::AdsNativeView;
 
 // Per opening: set up on its first frame (group mode, the marking sequence, the advertisement hooks);
 // one frame later the toggles are marked and only then given their language, so marking applies none;

@@ -5,10 +5,7 @@
 // rectangle at the reload position.
 #pragma once
 
-namespace Scipts::Services::AdsNative::Views {
-class AdsNativeView;
-}
-using Scipts::Services::AdsNative::Views::AdsNativeView;
+#include "ads/AdsNativeViewFwd.h"
 
 namespace PopupAdsHooks {
 

@@ -5,14 +5,10 @@
 
 #include <vector>
 
+#include "ads/AdsNativeViewFwd.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
-
-namespace Scipts::Services::AdsNative::Views {
-class AdsNativeView;
-}
-using Scipts::Services::AdsNative::Views::AdsNativeView;
 
 // Per opening: made with no star chosen, set up on its first frame (everything is wired there),
 // shown (announced, then the advertisement hooks), closed by yes, no or the back key, destroyed.

@@ -3,14 +3,10 @@
 // The settings store records what it announces; the popup itself stores nothing.
 #pragma once
 
+#include "ads/AdsNativeViewFwd.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
-
-namespace Scipts::Services::AdsNative::Views {
-class AdsNativeView;
-}
-using Scipts::Services::AdsNative::Views::AdsNativeView;
 
 // Per opening: made (events, close button and toggles wired), set up on its first frame (the
 // advertisement hooks wired), shown (toggles set from the store, which runs their handlers), hidden

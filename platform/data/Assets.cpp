@@ -11,11 +11,6 @@
 namespace platform {
 namespace {
 
-std::map<std::string, Prefab, std::less<>>& Prefabs() {
-  static std::map<std::string, Prefab, std::less<>> prefabs;
-  return prefabs;
-}
-
 // Resource paths are relative and stay inside the asset folders.
 bool IsSafeResourcePath(const std::string& path) {
   if (path.empty()) return false;
@@ -35,7 +30,7 @@ AssetStore::AssetStore() {
 AssetStore& AssetStore::Current() { return Runtime::Current().Facility<AssetStore>(); }
 
 void AssetStore::RegisterPrefab(std::string path, Prefab prefab) {
-  Prefabs().insert_or_assign(std::move(path), std::move(prefab));
+  Current().prefabs_.insert_or_assign(std::move(path), std::move(prefab));
 }
 
 void AssetStore::Put(std::string path, std::shared_ptr<Asset> asset) {
@@ -59,8 +54,8 @@ std::shared_ptr<Asset> AssetStore::Cached(const std::string& path, const std::ty
 }
 
 std::shared_ptr<Asset> AssetStore::RegisteredPrefab(const std::string& path) const {
-  const auto it = Prefabs().find(path);
-  if (it == Prefabs().end()) return nullptr;
+  const auto it = prefabs_.find(path);
+  if (it == prefabs_.end()) return nullptr;
   return std::make_shared<PrefabAsset>(path, TemplateFinish::Finished(it->second));
 }
 

@@ -135,7 +135,8 @@ class AssetStore {
   }
   static const std::vector<std::filesystem::path>& SearchPath() { return Current().folders_; }
 
-  // Object templates live in code; they are registered once for the whole process.
+  // Object templates live in code; each runtime registers its own, as it registers its popups'
+  // templates (PopupDatabase), so a new runtime starts with none.
   static void RegisterPrefab(std::string path, Prefab prefab);
 
   // Puts an asset under a path in the current store, ahead of every file.
@@ -192,6 +193,7 @@ class AssetStore {
   void FinishPending();
 
   std::vector<std::filesystem::path> folders_;
+  std::map<std::string, Prefab, std::less<>> prefabs_;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> put_;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache_;
   // The sprite sizes tables ("Sprites/SpriteSizes.json" of each folder), read at the first sprite.

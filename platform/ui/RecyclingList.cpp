@@ -172,4 +172,14 @@ void RecyclingList::Refresh() {
   kept.clear();
 }
 
+SceneObject* RecyclingListCell::EntryObject(int entry) const {
+  return entry == dataIndex_ ? &Object() : nullptr;
+}
+
+SceneObject* RecyclingList::EntryObjectOnScreen(int entry) const {
+  for (const RecyclingListCell* cell : VisibleCells())
+    if (SceneObject* object = cell->EntryObject(entry)) return object;
+  return nullptr;
+}
+
 }  // namespace platform

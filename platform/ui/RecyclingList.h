@@ -12,9 +12,14 @@ namespace platform {
 
 class RecyclingList;
 
-// Base of every row view the list shows. One cell is one row.
+// Base of every row view the list shows. One cell is one row; a row shows one entry of the owner's data
+// or several side by side.
 class RecyclingListCell : public Component {
  public:
+  // The object that shows entry `entry` of the data while this cell holds it, else none. By default a
+  // row holds one entry, the one of its own index, shown by the cell's object.
+  virtual SceneObject* EntryObject(int entry) const;
+
   // The row this cell shows, and its place among the visible cells, as of its last use.
   int DataIndex() const { return dataIndex_; }
   int CellIndex() const { return cellIndex_; }
@@ -37,6 +42,8 @@ class RecyclingListDelegate {
   // The filled row view for `dataIndex`; `cellIndex` is its place among the rows being shown. Null
   // leaves that row empty.
   virtual RecyclingListCell* GetCellView(RecyclingList& list, int dataIndex, int cellIndex) = 0;
+  // The entries of the data the rows show: by default one a row.
+  virtual int GetNumberOfEntries(RecyclingList& list) { return GetNumberOfCells(list); }
 
   virtual ~RecyclingListDelegate() = default;
 };
@@ -79,6 +86,9 @@ class RecyclingList : public Component {
 
   // The rows on screen, top first.
   std::vector<RecyclingListCell*> VisibleCells() const;
+  // The object that shows entry `entry` of the data, among the rows on screen; none when its row is
+  // not on screen.
+  SceneObject* EntryObjectOnScreen(int entry) const;
   // Rows kept for reuse, not on screen.
   std::size_t RecycledCount() const;
 

@@ -18,7 +18,8 @@
 #include "platform/ui/Localization.h"
 #include "shell/CommonMessagePopup.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
+
+#include "shell/AppScene.h"
 
 using testing_support::FakeBridge;
 using Calls = std::vector<std::string>;
@@ -30,7 +31,7 @@ class AdsHelperTest : public testing_support::RootFixture {
   void SetUp() override {
     RootFixture::SetUp();
     root_ = &CreateRoot();
-    RegisterShellPopups();
+    RegisterAppAssets();
     Frames(1);
     bridge_->calls.clear();
     log.Clear();

@@ -53,10 +53,6 @@ class NativeSlotTest : public testing_support::RootFixture {
     platform::LocalClock::FixNowForTests(platform::DateTime::FromCivil(2027, 3, 10, 12, 0, 0));
     Network().SetObserver([this](std::string_view text) { notes.emplace_back(text); });
   }
-  void TearDown() override {
-    RootFixture::TearDown();
-    AndroidNativeAdsNative::Settings() = NativeAdsSettings{};
-  }
   static platform::NativeAdNetwork& Network() { return platform::NativeAdNetwork::Current(); }
   AdsNativeView& MakeSlot(const char* name = "Slot") {
     auto& canvas = Rt().GetScene().CreateObject("Canvas");

@@ -9,7 +9,6 @@
 
 #include "AssetFolders.h"
 #include "RootFixture.h"
-#include "ads/AdFlyAssets.h"
 #include "ads/AdFlyButton.h"
 #include "ads/AdFlyHost.h"
 #include "ads/AdFlyView.h"
@@ -23,6 +22,7 @@
 #include "platform/device/WebView.h"
 #include "platform/ui/UiTags.h"
 #include "platform/ui/Widgets.h"
+#include "shell/AppScene.h"
 
 using platform::SceneObject;
 using Texts = std::vector<std::string>;
@@ -57,7 +57,7 @@ class PartnerOfferTest : public testing_support::RootFixture {
   void SetUp() override {
     RootFixture::SetUp();
     CreateRoot();
-    RegisterAdFlyAssets();
+    RegisterAppAssets();
     auto& scene = Rt().GetScene();
     popupCanvas = &scene.CreateObject("UIPopup");
     popupCanvas->AddComponent<platform::RectTransform>();

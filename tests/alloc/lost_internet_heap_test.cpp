@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "AssetFolders.h"
 #include "AllocationCounter.h"
+#include "AssetFolders.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TavroConstants.h"
 #include "foundation/GameConstants.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Ui.h"
 #include "player/DataFolders.h"
-#include "player/StartScene.h"
+#include "shell/AppScene.h"
 #include "shell/PopupStackRegistry.h"
 
 namespace {
@@ -34,7 +34,7 @@ class LostInternetHeapTest : public ::testing::Test {
     runtime_ = std::make_unique<platform::Runtime>();
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
     player::UseDataFolders(data_.Path(), {});
-    player::BuildStartScene(runtime_->GetScene());
+    BuildAppStartScene(runtime_->GetScene());
   }
   ~LostInternetHeapTest() override {
     runtime_.reset();

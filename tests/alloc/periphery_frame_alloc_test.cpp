@@ -18,7 +18,7 @@
 #include "platform/ui/UiTags.h"
 #include "platform/ui/Widgets.h"
 #include "player/DataFolders.h"
-#include "player/StartScene.h"
+#include "shell/AppScene.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(PeripheryFrameAllocationTest, AnIdlePopupGridAndLoadedPageAddNoAllocationTo
   auto runtime = std::make_unique<platform::Runtime>();
   GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
   player::UseDataFolders(data.Path(), {});
-  player::BuildStartScene(runtime->GetScene());
-  player::StartBackgroundStore();
+  BuildAppStartScene(runtime->GetScene());
+  StartBackgroundStore();
   runtime->StepFrames(90);               // to the category list
   runtime->StepFrames(kMeasuredFrames);  // its pools and queues reach their working size
   const long categoryListAlone = AllocationsOver(*runtime, kMeasuredFrames);

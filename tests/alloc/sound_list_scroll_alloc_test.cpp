@@ -15,8 +15,8 @@
 #include "platform/data/SaveStore.h"
 #include "platform/ui/RecyclingList.h"
 #include "player/DataFolders.h"
-#include "player/StartScene.h"
 #include "selection/SelectGunViewController.h"
+#include "shell/AppScene.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/SimpleViewController.h"
 
@@ -34,7 +34,7 @@ class SoundListScrollAllocTest : public ::testing::Test {
     runtime_ = std::make_unique<platform::Runtime>(platform::RuntimeOptions{30, 1080, 1280});
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
     player::UseDataFolders(data_.Path(), {});
-    player::BuildStartScene(runtime_->GetScene());
+    BuildAppStartScene(runtime_->GetScene());
   }
   ~SoundListScrollAllocTest() override {
     runtime_.reset();

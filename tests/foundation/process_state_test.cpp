@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AndroidNativeAdsNative.h"
 #include "foundation/DLog.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ProcessState.h"
@@ -19,6 +20,7 @@ TEST(ProcessStateTest, AResetStartsTheStateAsANewProcessOfTheSameBuildDoes) {
   GameConstants::IsGameOne = false;
   platform::Application::simulateMouseWithTouches = true;
   GameConstants::ADS_OFF = true;
+  Scipts::Services::AdsNative::AndroidNativeAdsNative::Settings().adUnitId = "unit-of-an-earlier-run";
 
   ResetProcessState();
   EXPECT_FALSE(ServiceLocator::Instance().IsRegistered<Marker>());
@@ -26,6 +28,8 @@ TEST(ProcessStateTest, AResetStartsTheStateAsANewProcessOfTheSameBuildDoes) {
   EXPECT_FALSE(GameConstants::IN_GAME_VIEW);
   EXPECT_TRUE(GameConstants::IsGameOne);
   EXPECT_FALSE(platform::Application::simulateMouseWithTouches);
+  EXPECT_EQ(Scipts::Services::AdsNative::AndroidNativeAdsNative::Settings().adUnitId,
+            NativeAdsSettings{}.adUnitId);
   EXPECT_TRUE(GameConstants::ADS_OFF) << "a build switch is the build's, not the process's";
   GameConstants::ADS_OFF = false;
 }

@@ -49,8 +49,7 @@ class PlayViewFixture : public ScreensFixture {
 
   void ScriptBridge(FakeBridge& bridge) override {
     bridge.questions["IsOnline"] = true;
-    JournalCalls(bridge, {"Vibrate", "ActiveFlashLight", "EnableInterAds", "EnableResumeAds", "ShowRECTAds",
-                          "HideRECTAds", "ShowInterAds"});
+    JournalCalls(bridge);
   }
 
   void StartProcess() override {
@@ -68,8 +67,7 @@ class PlayViewFixture : public ScreensFixture {
                           (kind == platform::AudioEventKind::Play ? " play " + s.Clip()->Path() : " stop"));
         });
     OnProcessStarted();
-    Frames(10);  // set-up, the views' start hide and the sound store's load
-    ClearRecords();
+    SettleStartUp();
   }
   // Per launch, once the scene is built: where a suite installs its own recorders.
   virtual void OnProcessStarted() {}

@@ -145,7 +145,7 @@ TEST_F(CountdownTimerTest, ATapDuringACountdownPulsesTheTimerForTwoSecondsFromTh
   EXPECT_EQ(TimerScale(), (platform::Vector3{1, 1, 1}));
   EXPECT_TRUE(audio.empty());
   EXPECT_FALSE(Item()->_isPlay);
-  EXPECT_TRUE(android.empty()) << "no vibration, no flash";
+  EXPECT_TRUE(Calls({"Vibrate", "ActiveFlashLight"}).empty()) << "no vibration, no flash";
 }
 
 // Leaving the play view within the 2 s pauses the pulse routine without ending it: its tweens swing

@@ -7,13 +7,16 @@
 #include "PlayViewFixture.h"
 #include "catalogue/SoundConfigExtension.h"
 #include "platform/data/ObjectPool.h"
+#include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Skeleton.h"
 #include "play/BrokenScreenView.h"
 #include "play/LightingBoltColorController.h"
 #include "play/MuzzleColorController.h"
 #include "play/ReloadGunEvent.h"
 #include "play/ReloadPopup.h"
+#include "shell/AppScene.h"
 #include "shell/BehavioursOnShow.h"
+#include "shell/PopupStackRegistry.h"
 
 using Texts = std::vector<std::string>;
 
@@ -131,6 +134,7 @@ TEST_F(EffectsTest, ColourControllersTintTheirEffectsOrDoNothingWithoutThem) {
 TEST_F(EffectsTest, TheBundledCatalogueFindsAnAnimatedObjectForEverySound) {
   RestartProcess();  // a store without the fixture's small catalogue
   platform::AssetStore::SetSearchPath(testing_support::BundledAssetFolders());
+  RegisterAppAssets();  // a new runtime holds no templates until it registers them
   const auto bundled = platform::AssetStore::Load<SoundDatabase>(GameConstants::SOUND_DATABASE_FILE_PATH);
   ASSERT_NE(bundled, nullptr);
   const auto sounds = bundled->GetAllSoundData();

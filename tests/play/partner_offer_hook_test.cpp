@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "PlayViewFixture.h"
-#include "ads/AdFlyAssets.h"
 #include "ads/AdFlyView.h"
 #include "foundation/IRandomService.h"
 #include "platform/data/ObjectPool.h"
+#include "shell/AppScene.h"
 
 namespace {
 
 class PartnerOfferHookTest : public testing_support::PlayViewFixture {
  protected:
-  void OnProcessStarted() override { RegisterAdFlyAssets(); }
+  void OnProcessStarted() override { RegisterAppAssets(); }
 };
 
 // Nothing in this build shows the offer; a container placed by hand stands for one that was shown.

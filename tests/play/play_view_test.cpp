@@ -8,6 +8,7 @@
 #include "PlayViewFixture.h"
 #include "platform/data/ObjectPool.h"
 #include "platform/ui/BackKey.h"
+#include "shell/PopupStackRegistry.h"
 
 using Texts = std::vector<std::string>;
 
@@ -84,7 +85,7 @@ TEST_F(PlayViewTest, TheViewRunsAtSixtyFramesASecondAndPlacesItsAdvertisements) 
   EXPECT_EQ(platform::Application::TargetFrameRate(), 30);
   EXPECT_DOUBLE_EQ(Rt().DeltaTime(), 1.0 / 30);
   Open(Sound(SoundType::FARTING, 1));
-  EXPECT_EQ(android,
+  EXPECT_EQ(Calls({"EnableInterAds", "EnableResumeAds", "HideRECTAds", "ShowRECTAds"}),
             (Texts{F(visible, "EnableInterAds"), F(visible, "EnableResumeAds"), F(visible + 1, "HideRECTAds"),
                    F(visible + 1, "ShowRECTAds(3)"), F(left + 1, "HideRECTAds"),
                    // the sound list's own rectangle, a frame after it is visible again
@@ -93,7 +94,8 @@ TEST_F(PlayViewTest, TheViewRunsAtSixtyFramesASecondAndPlacesItsAdvertisements) 
       << "the second entry enables nothing";
   Relaunch();
   Open(Sound(SoundType::FARTING, 1));
-  EXPECT_EQ(android, (Texts{F(Rt().Frame(), "HideRECTAds"), F(Rt().Frame(), "ShowRECTAds(3)")}))
+  EXPECT_EQ(Calls({"EnableInterAds", "EnableResumeAds", "HideRECTAds", "ShowRECTAds"}),
+            (Texts{F(Rt().Frame(), "HideRECTAds"), F(Rt().Frame(), "ShowRECTAds(3)")}))
       << "nor does a later launch's first";
 }
 

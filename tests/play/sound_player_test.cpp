@@ -93,8 +93,9 @@ TEST_F(SoundPlayerTest, EachTapPlaysFromTheStartRestartsTheMainSkeletonAndReadsT
   Tap();
   EXPECT_EQ(audio, (Texts{F(first, "play Audio/FARTING/FARTING_1"), F(second, "play Audio/FARTING/FARTING_1"),
                           F(second + 1, "play Audio/FARTING/FARTING_1")}));
-  EXPECT_EQ(android, (Texts{F(first, "Vibrate"), F(first, "ActiveFlashLight"), F(second, "ActiveFlashLight"),
-                            F(second + 1, "Vibrate")}));
+  EXPECT_EQ(Calls({"Vibrate", "ActiveFlashLight"}),
+            (Texts{F(first, "Vibrate"), F(first, "ActiveFlashLight"), F(second, "ActiveFlashLight"),
+                   F(second + 1, "Vibrate")}));
 }
 
 TEST_F(SoundPlayerTest, AMutedSourceStillAnimatesVibratesAndFlashes) {
@@ -105,7 +106,7 @@ TEST_F(SoundPlayerTest, AMutedSourceStillAnimatesVibratesAndFlashes) {
   EXPECT_TRUE(Source().mute);
   EXPECT_TRUE(Source().IsPlaying());
   EXPECT_EQ(Item()->skeletonMain->AnimationName(), "speak");
-  EXPECT_EQ(android.size(), 2u);
+  EXPECT_EQ(Calls({"Vibrate", "ActiveFlashLight"}).size(), 2u);
 }
 
 // The item goes back to normal once, in the frame the clip ends; while the source loops it never does,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,52 @@ inline PlayerRun PlayScript(const std::string& script, const std::vector<std::st
   return run;
 }
 
+// The text of a trace line after its frame prefix ("[f 3 t 0.100] "); a line without one whole.
+inline std::string_view AfterFramePrefix(std::string_view line) {
+  if (!line.starts_with("[f ")) return line;
+  const auto close = line.find("] ");
+  return close == std::string_view::npos ? line : line.substr(close + 2);
+}
+
+// Empty when `expected` occurs in `lines` in this order (other lines may come between); else the first
+// expected line that is missing from that point on. An expected line with its frame prefix must equal
+// a line whole; one without it equals a line's text after the prefix.
+inline std::string FirstMissingInOrder(const std::vector<std::string>& lines,
+                                       const std::vector<std::string>& expected) {
+  auto at = lines.begin();
+  for (const auto& line : expected) {
+    const bool whole = line.starts_with("[f ");
+    at = std::find_if(at, lines.end(),
+                      [&](const std::string& l) { return whole ? l == line : AfterFramePrefix(l) == line; });
+    if (at == lines.end()) return line;
+    ++at;
+  }
+  return "";
+}
+
+// The frame number of the first line that ends, after its frame prefix, with `what`; -1 when none does.
+inline long FrameOf(const std::vector<std::string>& lines, const std::string& what) {
+  for (const auto& line : lines)
+    if (line.ends_with("] " + what)) return std::stol(line.substr(3));
+  return -1;
+}
+
+// The lines of frame `frame`, without their prefix.
+inline std::vector<std::string> At(const std::vector<std::string>& lines, long frame) {
+  std::vector<std::string> picked;
+  const std::string prefix = "[f " + std::to_string(frame) + " ";
+  for (const auto& line : lines)
+    if (line.starts_with(prefix)) picked.push_back(line.substr(line.find("] ") + 2));
+  return picked;
+}
+
+// The answers file of a phone that is online and whose consent flow has finished; `moreResults` adds
+// members to "results" and `callbacks` is the "callbacks" object.
+inline std::string AndroidAnswers(const std::string& moreResults = "", const std::string& callbacks = "{}") {
+  return R"({"results": {"IsOnline": true, "IsConsentFlowFinish": true)" +
+         (moreResults.empty() ? "" : ", " + moreResults) + R"(}, "callbacks": )" + callbacks + "}";
+}
+
 // The lines of one kind ("log", "save", ...), without their frame prefix.
 inline std::vector<std::string> Kind(const std::vector<std::string>& lines, const std::string& kind) {
   std::vector<std::string> picked;
@@ -120,6 +167,18 @@ inline std::vector<std::vector<std::string>> Dumps(const std::vector<std::string
   return dumps;
 }
 
+// Of one dump's lines (without their frame prefix), the line of the object `name`, without its indent;
+// empty when the dump has none.
+inline std::string Dumped(const std::vector<std::string>& dump, const std::string& name) {
+  for (const auto& line : dump) {
+    const auto at = line.find_first_not_of(' ', 5);
+    if (at != std::string::npos && (line.compare(at, std::string::npos, name) == 0 ||
+                                    line.compare(at, name.size() + 1, name + " ") == 0))
+      return line.substr(at);
+  }
+  return "";
+}
+
 // Of one dump's lines (without their frame prefix), the line `header` and the lines of every object
 // under it; empty when the dump has no such line.
 inline std::vector<std::string> DumpSubtree(const std::vector<std::string>& dump, const std::string& header) {
@@ -129,13 +188,6 @@ inline std::vector<std::string> DumpSubtree(const std::vector<std::string>& dump
   std::vector<std::string> tree{*start};
   for (auto it = start + 1; it != dump.end() && depth(*it) > depth(*start); ++it) tree.push_back(*it);
   return tree;
-}
-
-// The frame number of the first line that ends, after its frame prefix, with `what`; -1 when none does.
-inline long FrameOf(const std::vector<std::string>& lines, const std::string& what) {
-  for (const auto& line : lines)
-    if (line.ends_with("] " + what)) return std::stol(line.substr(3));
-  return -1;
 }
 
 // Launches of one install: each run plays on the fixture's one data folder and must end with status 0.

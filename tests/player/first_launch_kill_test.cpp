@@ -12,15 +12,14 @@
 #include <string>
 
 #include "AssetFolders.h"
-#include "foundation/ServiceLocator.h"
+#include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/JsonFields.h"
 #include "platform/data/SaveStore.h"
 #include "player/BridgeOptions.h"
 #include "player/DataFolders.h"
-#include "player/StartScene.h"
 #include "player/Trace.h"
-#include "shell/PopupStackRegistry.h"
+#include "shell/AppScene.h"
 
 namespace {
 
@@ -48,8 +47,7 @@ int FirstLaunch(const std::filesystem::path& data, int killAt) {
   const auto kill = std::make_shared<Kill>(Kill{killAt});
   std::ostringstream out;
   player::Trace trace(out);
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
+  ResetProcessState();
   {
     platform::Runtime runtime;
     EXPECT_EQ(player::ApplyBridgeOptions({}, trace), std::nullopt);
@@ -62,12 +60,11 @@ int FirstLaunch(const std::filesystem::path& data, int killAt) {
       return 0;
     };
     platform::SaveStore::UseBackend(files);
-    player::BuildStartScene(runtime.GetScene());
+    BuildAppStartScene(runtime.GetScene());
     runtime.StepFrames(20);
     platform::SaveStore::Flush();
   }
-  ServiceLocator::ResetForNewProcess();
-  PopupStackRegistry::ResetForNewProcess();
+  ResetProcessState();
   return kill->steps;
 }
 

@@ -44,7 +44,7 @@ class NotingGrid : public GridListController<SoundConfig, NotingRow> {
       }
     };
     ListCopy entries;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 19; ++i) {
       entries.push_back(std::make_shared<SoundConfig>());
       entries.back()->id = i;
     }
@@ -54,7 +54,8 @@ class NotingGrid : public GridListController<SoundConfig, NotingRow> {
   platform::Prefab rowTemplate;
 };
 
-// A screen "Home" with a list "grid" of 10 rows of two tiles, a window of 250 (three rows).
+// A screen "Home" with a list "grid" of 19 entries in 10 rows of two tiles (the last tile empty), a
+// window of 250 (three rows).
 class ListCommandsTest : public testing_support::PlatformFixture {
  protected:
   void SetUp() override {
@@ -96,6 +97,9 @@ TEST_F(ListCommandsTest, BadListsRowsEntriesAndQuotesFail) {
       {"tap grid[x]/open", "tap grid[x]/open: an entry is a number from 0: LIST[N]"},
       {"tap grid[1]/close", "tap grid[1]/close: nothing is named so"},
       {"tap grid[1]", "tap grid[1]: it is no control"},
+      {"tap grid[19]/open", "tap grid[19]/open: entry 19 is past the end of the list, which has 19 entries"},
+      {"tap grid[400]/open",
+       "tap grid[400]/open: entry 400 is past the end of the list, which has 19 entries"},
       {R"(tap "Cell 0 to 1/Tile0/open)", R"(tap: a quote is not closed: tap "Cell 0 to 1/Tile0/open)"},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(Run(line), expected) << line;

@@ -14,24 +14,20 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+using testing_support::AndroidAnswers;
+using testing_support::At;
 using testing_support::Contains;
 using testing_support::Count;
+using testing_support::Dumped;
 using testing_support::Dumps;
 using testing_support::FrameOf;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
-// A phone that is online and whose consent flow has finished; `more` adds members to "results" and a
-// "callbacks" object.
-std::string Answers(const std::string& moreResults = "", const std::string& callbacks = "{}") {
-  return R"({"results": {"IsOnline": true, "IsConsentFlowFinish": true)" +
-         (moreResults.empty() ? "" : ", " + moreResults) + R"(}, "callbacks": )" + callbacks + "}";
-}
-
 class PopupsTraceTest : public ::testing::Test {
  protected:
   // On the Android bridge with these answers, so every call to the phone is a trace line.
-  PlayerRun Play(const std::string& script, const std::string& answers = Answers(), Lines extra = {}) {
+  PlayerRun Play(const std::string& script, const std::string& answers = AndroidAnswers(), Lines extra = {}) {
     const auto path = folder.Path() / ("answers" + std::to_string(++runs) + ".json");
     std::ofstream(path) << answers;
     extra.insert(extra.end(), {"--bridge", "android", "--android", path.string()});
@@ -43,25 +39,6 @@ class PopupsTraceTest : public ::testing::Test {
   testing_support::TempFolder folder;
   int runs = 0;
 };
-
-// The lines of frame `frame`, without their prefix.
-Lines At(const Lines& lines, long frame) {
-  Lines picked;
-  const std::string prefix = "[f " + std::to_string(frame) + " ";
-  for (const auto& line : lines)
-    if (line.starts_with(prefix)) picked.push_back(line.substr(line.find("] ") + 2));
-  return picked;
-}
-// A dump's line of the object `name`, without its indent; empty when the dump has none.
-std::string Dumped(const Lines& dump, const std::string& name) {
-  for (const auto& line : dump) {
-    const auto at = line.find_first_not_of(' ', 5);
-    if (at != std::string::npos && (line.compare(at, std::string::npos, name) == 0 ||
-                                    line.compare(at, name.size() + 1, name + " ") == 0))
-      return line.substr(at);
-  }
-  return "";
-}
 
 const std::string kCategoryList = "until visible SelectModeView\n";
 const std::string kOpenSettings = "tap SettingButton\nuntil visible SettingPopup\n";
@@ -162,7 +139,7 @@ TEST(OpenCommandTest, OnlyALoadedUnlockedCatalogueSoundOpensOnAHiddenPlayView) {
   }
 }
 
-const std::string kCameraAnswers = Answers(R"("IsCameraPermissionGranted": false)");
+const std::string kCameraAnswers = AndroidAnswers(R"("IsCameraPermissionGranted": false)");
 
 // The first switch-on asks for the permission and shows nothing; the grant shows the back camera
 // without a second tap; later switches ask nothing and reuse the camera; leaving stops it.
@@ -199,7 +176,7 @@ TEST_F(PopupsTraceTest, ADenialSwitchesTheToggleOffAndShowAlertOpensTheAlert) {
                                   instruction + R"(", "afterFrames": 2}]})";
     const PlayerRun run = Play(kCategoryList + kPlayView + "toggle showCamToggle on\nframes 30\ndump\n" +
                                    (instruction == "ShowAlert" ? "tap confirmButton\nframes 1\n" : ""),
-                               Answers(R"("IsCameraPermissionGranted": false)", callbacks));
+                               AndroidAnswers(R"("IsCameraPermissionGranted": false)", callbacks));
     const Lines& lines = run.lines;
     const std::vector<Lines> dumps = Dumps(lines);
     ASSERT_EQ(dumps.size(), 1u);
@@ -220,7 +197,7 @@ TEST_F(PopupsTraceTest, ADenialSwitchesTheToggleOffAndShowAlertOpensTheAlert) {
 
 TEST_F(PopupsTraceTest, APhoneWithoutCamerasLosesTheCameraToggle) {
   const PlayerRun run = Play(kCategoryList + kPlayView + "toggle showCamToggle on\nframes 1\ndump\n",
-                             Answers(R"("IsCameraPermissionGranted": true)"), {"--cameras", "none"});
+                             AndroidAnswers(R"("IsCameraPermissionGranted": true)"), {"--cameras", "none"});
   const std::vector<Lines> dumps = Dumps(run.lines);
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(Dumped(dumps[0], "showCamToggle"), "");
@@ -259,7 +236,7 @@ TEST_F(PopupsTraceTest, EveryPopupPutsUpTheRectangleAndRestoresWhatItFound) {
       Play(kCategoryList + kOpenSettings +
                "tap languageButton\nuntil visible LanguagePopup\nanswer GetRectAdType 0\n"
                "tap LanguagePopup/closeButton\nframes 8\ntap SettingPopup/closeButton\nframes 8\n",
-           Answers(R"("GetRectAdType": 2)"));
+           AndroidAnswers(R"("GetRectAdType": 2)"));
   const std::string callbacks =
       R"({"RequestCameraPermission": [{"method": "OnCameraPermissionDenied", "argument": "ShowAlert", )"
       R"("afterFrames": 2}]})";
@@ -267,7 +244,7 @@ TEST_F(PopupsTraceTest, EveryPopupPutsUpTheRectangleAndRestoresWhatItFound) {
       Play(kCategoryList + kPlayView + "tap backButton\nframes 2\n" + kPlayView +
                "tap backButton\nuntil visible RatePopup\ntap noButton\nframes 8\n" + kPlayView +
                "toggle showCamToggle on\nuntil visible AlertPopup\ntap cancelButton\nframes 8\n",
-           Answers(R"("IsCameraPermissionGranted": false)", callbacks));
+           AndroidAnswers(R"("IsCameraPermissionGranted": false)", callbacks));
   const struct {
     const PlayerRun& run;
     std::string popup, putUp, restored;
@@ -306,8 +283,9 @@ TEST_F(PopupsTraceTest, APopupsNativeSlotShowsAboveTheOnesBelowItOnlyWhileTheRem
   };
   const std::string shown = R"(native=shown headline="Fresh bread")";
 
-  const PlayerRun on = Play(script, Answers(R"("GetRemoteConfigBoolValue": {"show_native_ads": true})"),
-                            {"--native-ads", network});
+  const PlayerRun on =
+      Play(script, AndroidAnswers(R"("GetRemoteConfigBoolValue": {"show_native_ads": true})"),
+           {"--native-ads", network});
   const std::vector<Lines> dumps = Dumps(on.lines);
   ASSERT_EQ(dumps.size(), 3u);
   EXPECT_EQ(slotOf(dumps[0], "SettingPopup"), shown);
@@ -315,7 +293,7 @@ TEST_F(PopupsTraceTest, APopupsNativeSlotShowsAboveTheOnesBelowItOnlyWhileTheRem
   EXPECT_EQ(slotOf(dumps[1], "LanguagePopup"), shown);
   EXPECT_EQ(slotOf(dumps[2], "SettingPopup"), shown) << "back on top once the language popup closed";
 
-  const PlayerRun off = Play(script, Answers(), {"--native-ads", network});
+  const PlayerRun off = Play(script, AndroidAnswers(), {"--native-ads", network});
   const std::vector<Lines> plain = Dumps(off.lines);
   ASSERT_EQ(plain.size(), 3u);
   EXPECT_TRUE(Contains(plain[0], "dump   SettingPopup [Visible]"));

@@ -17,37 +17,18 @@ using Lines = std::vector<std::string>;
 namespace {
 
 using testing_support::Count;
+using testing_support::FirstMissingInOrder;
 using testing_support::Kind;
 using testing_support::PlayerRun;
-
-// Empty when `expected` occurs in `lines` in this order (other lines may come between); else the first
-// expected line that is missing from that point on. Lines are compared without their frame prefix.
-std::string FirstMissingInOrder(const Lines& lines, const Lines& expected) {
-  auto at = lines.begin();
-  for (const auto& line : expected) {
-    at = std::find_if(at, lines.end(), [&](const std::string& l) {
-      const auto close = l.find("] ");
-      return close != std::string::npos && l.substr(close + 2) == line;
-    });
-    if (at == lines.end()) return line;
-    ++at;
-  }
-  return "";
-}
 
 // The Android side answers online, with consent given, advertisements available and a rewarded
 // video's reward 20 frames after each request; native advertisements on with a lifetime of 10 s.
 std::string Answers(bool videoAvailable) {
-  return std::string(R"({
-    "results": {
-      "IsOnline": true, "IsConsentFlowFinish": true, "IsInterAdsAvailable": true,
-      "IsRewardedVideoAvailable": )") +
-         (videoAvailable ? "true" : "false") + R"(,
-      "GetRemoteConfigBoolValue": {"show_native_ads": true},
-      "GetRemoteConfigIntValue": {"native_reload": 10}
-    },
-    "callbacks": {"ShowVideoAds": [{"method": "OnVideoRewardedWithCode", "argument": "{1}", "afterFrames": 20}]}
-  })";
+  return testing_support::AndroidAnswers(
+      std::string(R"("IsInterAdsAvailable": true, "IsRewardedVideoAvailable": )") +
+          (videoAvailable ? "true" : "false") +
+          R"(, "GetRemoteConfigBoolValue": {"show_native_ads": true}, "GetRemoteConfigIntValue": {"native_reload": 10})",
+      R"({"ShowVideoAds": [{"method": "OnVideoRewardedWithCode", "argument": "{1}", "afterFrames": 20}]})");
 }
 
 class SelectionTraceTest : public ::testing::Test {

@@ -13,23 +13,12 @@ using Lines = std::vector<std::string>;
 namespace {
 
 using testing_support::Contains;
+using testing_support::FirstMissingInOrder;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
 PlayerRun Play(const std::string& script, const Lines& extra) {
   return testing_support::PlayScript(script, extra);
-}
-
-// Empty when `expected` occurs in `lines` in this order (other lines may come between); else the first
-// expected line that is missing from that point on.
-std::string FirstMissingInOrder(const Lines& lines, const Lines& expected) {
-  auto at = lines.begin();
-  for (const auto& line : expected) {
-    at = std::find(at, lines.end(), line);
-    if (at == lines.end()) return line;
-    ++at;
-  }
-  return "";
 }
 
 class StartupTraceTest : public ::testing::Test {

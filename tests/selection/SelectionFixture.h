@@ -58,7 +58,7 @@ class SelectionFixture : public ScreensFixture {
     bridge.questions["IsOnline"] = true;
     bridge.questions["IsVideoRewardAvailable"] = true;
     bridge.questions["IsInterAdsAvailable"] = true;
-    JournalCalls(bridge, {"ShowInterAds", "ShowVideoAds", "ShowRECTAds", "HideRECTAds", "LogEvent"});
+    JournalCalls(bridge);
   }
 
   // The catalogue of the launches to come: MEME 15 sounds (14 and 15 locked), GUN 12 (4 locked),
@@ -88,8 +88,7 @@ class SelectionFixture : public ScreensFixture {
     ASSERT_NO_FATAL_FAILURE(StartScreens(Catalogue(), Tiles(),
                                          {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
                                           GameConstants::PREFAB_GAME_VIEW}));
-    Frames(10);  // set-up, the views' start hide and the sound store's load
-    ClearRecords();
+    SettleStartUp();
   }
 
   static BaseCustomUIView& ModeList() { return *Views().GetView(GameConstants::SELECT_MODE_VIEW_NAME); }
@@ -103,13 +102,8 @@ class SelectionFixture : public ScreensFixture {
   // is not on screen.
   template <class Item>
   static Item* Tile(BaseCustomUIView& view, int entry) {
-    for (auto* cell : ListOf(view).VisibleCells()) {
-      auto* row = dynamic_cast<GridRow*>(cell);
-      const int first = row->DataIndex() * static_cast<int>(row->ItemCount());
-      if (entry < first || entry >= first + static_cast<int>(row->ItemCount())) continue;
-      return row->ItemObject(static_cast<std::size_t>(entry - first))->GetComponent<Item>();
-    }
-    return nullptr;
+    platform::SceneObject* tile = ListOf(view).EntryObjectOnScreen(entry);
+    return tile != nullptr ? tile->GetComponent<Item>() : nullptr;
   }
 
   // Shows a view and steps to the frame it is visible in (a show asked in the frame of its last

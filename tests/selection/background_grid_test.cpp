@@ -24,16 +24,16 @@
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/UiTags.h"
 #include "selection/BackGroundSelectUIPopop.h"
-#include "selection/BackgroundAssets.h"
 #include "selection/BackgroundCellView.h"
 #include "selection/BackgroundRowView.h"
 #include "selection/SelectBackGroundButton.h"
 #include "selection/SelectBackgroundController.h"
-#include "selection/SelectionViewAssets.h"
+
 #include "selection/UnlockBackgroundPopup.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
+
+#include "shell/AppScene.h"
 #include "shell/SimpleViewController.h"
 
 using platform::SceneObject;
@@ -79,12 +79,8 @@ class BackgroundGridTest : public testing_support::RootFixture {
     broker.Subscribe<RefreshBackground>(
         [this](const RefreshBackground&) { journal.push_back(Stamp() + "refresh"); });
     platform::SequenceScheduler::Global().Run(Store().Start());
-    RegisterShellPopups();
-    RegisterBackgroundAssets();
-    auto& canvas = Rt().GetScene().CreateObject("UIPopup");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::UiTag>("UIPopup", "Canvas");
-    platform::PopupDatabase::SetPopupRoot(&canvas);
+    RegisterAppAssets();
+    BuildAppCanvases(Rt().GetScene());
     Frames(2);  // the catalogue arrives and the record merges
     journal.clear();
     bridge_->calls.clear();
@@ -222,7 +218,7 @@ TEST_F(BackgroundGridTest, WhileThePopupShowsTheBannerMakesWayForARectangleWhenT
 }
 
 TEST_F(BackgroundGridTest, TheBackgroundViewsBackButtonShowsTheCategoryListAndHidesTheViewAtOnce) {
-  RegisterSelectionViewAssets();
+  RegisterAppAssets();
   auto& scene = Rt().GetScene();
   auto& views = ServiceLocator::Instance().Resolve<SimpleViewController>();
   for (const std::string& path : {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_BACKGROUND_VIEW}) {

@@ -54,12 +54,8 @@ class CategoryListTest : public testing_support::SelectionFixture {
   static Texts Copy() {
     Texts kinds;
     for (const auto& entry : *Controller().Data())
-      kinds.push_back(entry->id == -1 ? "ad" : SoundTypeName(entry->soundType));
+      kinds.push_back(entry->id == ModeSound::kAdvertisementTileId ? "ad" : SoundTypeName(entry->soundType));
     return kinds;
-  }
-  bool Called(const std::string& call) const {
-    return std::any_of(android.begin(), android.end(),
-                       [&](const std::string& c) { return c.ends_with(" " + call); });
   }
 
   std::size_t categories = 16;
@@ -204,15 +200,11 @@ TEST_F(CategoryListTest, AppOpenAdvertisementsMoveTheRectangleOnlyWhileTheListIs
   android.clear();
   broker.Publish(TavroSdk::Models::AOADisplayedEvent{});
   broker.Publish(TavroSdk::Models::AOAHiddenEvent{});
-  const auto shown = std::count_if(android.begin(), android.end(),
-                                   [](const std::string& c) { return c.ends_with(" ShowRECTAds(3)"); });
-  EXPECT_EQ(shown, 2) << "the placement service's own restore and the list's";
+  EXPECT_EQ(CountOf("ShowRECTAds(3)"), 2) << "the placement service's own restore and the list's";
   ModeList().Hide();
   android.clear();
   broker.Publish(TavroSdk::Models::AOAHiddenEvent{});
-  EXPECT_EQ(std::count_if(android.begin(), android.end(),
-                          [](const std::string& c) { return c.ends_with(" ShowRECTAds(3)"); }),
-            1)
+  EXPECT_EQ(CountOf("ShowRECTAds(3)"), 1)
       << "after the list begins hiding only the placement service restores";
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "SelectionFixture.h"
-#include "ads/AdFlyAssets.h"
 #include "ads/AdFlyHost.h"
 #include "ads/AdFlyView.h"
 #include "foundation/IRandomService.h"
 #include "platform/data/ObjectPool.h"
 #include "selection/SelectGunViewController.h"
 #include "selection/SelectModeViewController.h"
+#include "shell/AppScene.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class PartnerOfferHooksTest : public testing_support::SelectionFixture {
  protected:
   void SetUp() override {
     SelectionFixture::SetUp();
-    RegisterAdFlyAssets();
+    RegisterAppAssets();
   }
 
   // Nothing in this build shows the offer; a container placed by hand under the anchor stands for one

@@ -22,6 +22,12 @@ namespace {
 
 class SoundListTest : public testing_support::SelectionFixture {
  protected:
+  // MEME's sounds in the launches to come (14 and 15 locked, when there are so many).
+  std::shared_ptr<SoundDatabase> Catalogue() override {
+    auto catalogue = SelectionFixture::Catalogue();
+    catalogue->memeData = testing_support::Sounds(SoundType::MEME, memeSounds, {14, 15});
+    return catalogue;
+  }
   static SelectGunViewController& Controller() {
     return *SoundList().Object().GetComponent<SelectGunViewController>();
   }
@@ -45,38 +51,43 @@ class SoundListTest : public testing_support::SelectionFixture {
     if (tile->Record()->type == SoundType::ADS) return "ad";
     return "sound " + std::to_string(tile->Record()->id) + (Shown(tile->_lockView) ? " locked" : "");
   }
-  bool Called(const std::string& call) const {
-    return std::any_of(android.begin(), android.end(),
-                       [&](const std::string& c) { return c.ends_with(" " + call); });
-  }
+
+  int memeSounds = 15;
 };
 
-struct ShapeCase {
-  std::size_t sounds;
-  std::vector<int> placeholders;
-  int rows;
-};
-
+// Each count of sounds through the real path: a launch on a catalogue with that many MEME sounds, the
+// category list handing over to MEME's sound list, and the list's rows as it reloaded on showing.
 TEST_F(SoundListTest, TheAdvertisementTilesFollowTheCategorysSoundCount) {
-  const ShapeCase cases[] = {
+  const struct {
+    int sounds;
+    std::vector<int> placeholders;
+    int rows;
+  } cases[] = {
       {5, {3}, 2}, {7, {3, 7}, 3}, {10, {3, 7, 11}, 5}, {11, {3, 7, 11}, 5}, {15, {3, 7, 11, 15, 19}, 7},
       {12, {}, 4}, {3, {}, 1},     {0, {}, 0}};
-  for (const ShapeCase& c : cases) {
-    EXPECT_EQ(SelectGunViewController::PlaceholderIndices(c.sounds), c.placeholders) << c.sounds << " sounds";
-    const std::size_t entries = c.sounds + c.placeholders.size();
-    EXPECT_EQ(static_cast<int>((entries + 2) / 3), c.rows) << c.sounds << " sounds";
+  for (const auto& c : cases) {
+    memeSounds = c.sounds;
+    Relaunch();
+    Enter(SoundType::MEME);
+    const auto& copy = *Controller().Data();
+    std::vector<int> ads;
+    for (std::size_t i = 0; i < copy.size(); ++i)
+      if (copy[i]->type == SoundType::ADS) ads.push_back(static_cast<int>(i));
+    EXPECT_EQ(ads, c.placeholders) << c.sounds << " sounds";
+    EXPECT_EQ(copy.size(), static_cast<std::size_t>(c.sounds) + c.placeholders.size())
+        << c.sounds << " sounds";
+    EXPECT_EQ(ListOf(SoundList()).NumberOfCells(), c.rows) << c.sounds << " sounds";
   }
-  // The 15 sounds of MEME: sounds 0-2; ad, 3, 4; 5, ad, 6; 7, 8, ad; 9-11; ad, 12, 13; 14, ad, empty.
+}
+
+// The 15 sounds of MEME: sounds 0-2; ad, 3, 4; 5, ad, 6; 7, 8, ad; 9-11; ad, 12, 13; 14, ad, empty.
+TEST_F(SoundListTest, TheListCopyHoldsTheCataloguesOwnRecordsAndPlaceholders) {
   Controller().Init(SoundType::MEME);
   const auto& copy = *Controller().Data();
   ASSERT_EQ(copy.size(), 20U);
-  std::vector<int> ads;
-  for (std::size_t i = 0; i < copy.size(); ++i)
-    if (copy[i]->type == SoundType::ADS) ads.push_back(static_cast<int>(i));
-  EXPECT_EQ(ads, (std::vector<int>{3, 7, 11, 15, 19}));
   EXPECT_EQ(copy[0], Store().GetSoundByType(SoundType::MEME)->at(0)) << "the catalogue's own records";
+  EXPECT_EQ(copy[19]->type, SoundType::ADS);
   EXPECT_EQ(copy[19]->id, 0);
-  EXPECT_EQ(Controller().GetNumberOfCells(ListOf(SoundList())), 7);
   EXPECT_EQ(log.Texts(), Texts{"Total gun: 15"});
 }
 

@@ -30,7 +30,8 @@
 #include "play/GamePlaySound.h"
 #include "shell/BehavioursOnShow.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
+
+#include "shell/AppScene.h"
 
 namespace testing_support {
 
@@ -58,10 +59,8 @@ class PopupFixture : public RootFixture {
     broker.Subscribe<ToggleSoundEvent>([this](const ToggleSoundEvent& e) { Message("sound", e.IsOn); });
     broker.Subscribe<ToggleVibrateEvent>([this](const ToggleVibrateEvent& e) { Message("vibrate", e.IsOn); });
     broker.Subscribe<ToggleFlashEvent>([this](const ToggleFlashEvent& e) { Message("flash", e.IsOn); });
-    RegisterShellPopups();
-    auto& popupCanvas = Rt().GetScene().CreateObject("UIPopup");
-    popupCanvas.AddComponent<platform::RectTransform>();
-    platform::PopupDatabase::SetPopupRoot(&popupCanvas);
+    RegisterAppAssets();
+    BuildAppCanvases(Rt().GetScene());
     auto& speaker = Rt().GetScene().CreateObject("GamePlaySound");
     speaker.AddComponent<GamePlaySound>().audioSource = &speaker.AddComponent<platform::AudioSource>();
     Frames(2);

@@ -8,9 +8,9 @@
 #include "bridge/SdkMessages.h"
 #include "platform/ui/Image.h"
 #include "shell/AlertPopup.h"
+#include "shell/AppScene.h"
 #include "shell/LoginPopup.h"
 #include "shell/LostInternetPopup.h"
-#include "shell/LostInternetPopupAsset.h"
 #include "shell/SimpleViewController.h"
 
 using platform::PopupContainer;
@@ -65,7 +65,7 @@ class LostInternetPopupTest : public testing_support::PopupFixture {
  protected:
   void SetUp() override {
     PopupFixture::SetUp();
-    RegisterLostInternetPopupAsset();
+    RegisterAppAssets();
   }
   static void Network(bool available) {
     TavroSdk::Models::NetworkStateEvent message(nullptr);

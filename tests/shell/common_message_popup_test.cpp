@@ -11,7 +11,8 @@
 #include "shell/BehavioursOnShow.h"
 #include "shell/CommonMessagePopup.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
+
+#include "shell/AppScene.h"
 
 using platform::PopupContainer;
 using platform::Ref;
@@ -27,7 +28,7 @@ class CommonMessagePopupTest : public testing_support::RuntimeFixture {
                            "English.json");
     localization.LoadTable("French", R"({"key_ads_unavail":"Pub indisponible","key_try_again":"Reessayez"})",
                            "French.json");
-    RegisterShellPopups();
+    RegisterAppAssets();
     Frames(1);
   }
   // Fetched, filled and pushed in one frame, as the callers do.

@@ -26,8 +26,8 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTags.h"
 #include "platform/ui/Widgets.h"
-#include "play/PlayViewAssets.h"
-#include "selection/SelectionViewAssets.h"
+
+#include "shell/AppScene.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/FinishConsentFlowEvent.h"
 #include "shell/FirstLoadingView.h"
@@ -75,22 +75,10 @@ class FirstLoadingViewTest : public testing_support::RuntimeFixture {
   // The parts of the start scene the flow uses: the root with its scheduler instance, the main
   // canvas and the loading view on it. The bridge answers as an online device that may show ads.
   void Launch() {
-    RegisterSelectionViewAssets();
-    RegisterPlayViewAssets();
+    RegisterAppAssets();
     auto& scene = Rt().GetScene();
-    scene.Instantiate(
-        [](platform::SceneObject& root) {
-          auto& timing = root.AddComponent<platform::SequenceScheduler>();
-          root.AddComponent<GameSingleton>().AssignSceneData(&timing);
-        },
-        nullptr, "GameSingleton");
-    canvas = &scene.Instantiate(
-        [](platform::SceneObject& root) {
-          root.AddComponent<platform::RectTransform>();
-          root.AddComponent<platform::Canvas>();
-          root.AddComponent<platform::UiTag>(GameConstants::TAG_UI, GameConstants::TAG_NAME_MAIN);
-        },
-        nullptr, "UI");
+    BuildAppRoot(scene);
+    canvas = &BuildAppCanvases(scene);
     auto& loadingObject = scene.Instantiate(LoadingViewPrefab(), canvas);
     loading = loadingObject.GetComponent<FirstLoadingView>();
     loadingView = loadingObject.GetComponent<platform::ViewContainer>();

@@ -15,9 +15,9 @@
 #include "platform/events/MessageHub.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
-#include "shell/LostInternetPopupAsset.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
+
+#include "shell/AppScene.h"
 #include "shell/SimpleViewController.h"
 
 namespace {
@@ -30,8 +30,7 @@ class LostInternetSequencesTest : public testing_support::RootFixture {
   void SetUp() override {
     RootFixture::SetUp();
     CreateRoot();
-    RegisterShellPopups();
-    RegisterLostInternetPopupAsset();
+    RegisterAppAssets();
     platform::BackKey::SetCooldown(0);
     Frames(1);
   }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "PopupFixture.h"
-#include "shell/LostInternetPopupAsset.h"
+
+#include "shell/AppScene.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void CollectTerms(const platform::SceneObject& object, std::set<std::string>& te
 
 // Every caption of the popups, and the terms their openers set, in every bundled language.
 TEST_F(PopupTermsTest, EveryTermThePopupsShowIsInEveryBundledLanguage) {
-  RegisterLostInternetPopupAsset();
+  RegisterAppAssets();
   std::set<std::string> terms{"key_alert", "key_camera_permission_message", "key_ads_unavail",
                               "key_try_again"};
   for (const std::string& name : {GameConstants::POPUP_SETTING_NAME, GameConstants::POPUP_ALERT_NAME,

@@ -19,13 +19,11 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Ui.h"
-#include "play/PlayViewAssets.h"
-#include "selection/SelectionViewAssets.h"
+
+#include "shell/AppScene.h"
 #include "shell/BaseCustomUIView.h"
 #include "shell/BehavioursOnShow.h"
-#include "shell/LostInternetPopupAsset.h"
 #include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
 #include "shell/SimpleViewController.h"
 
 using platform::PopupContainer;
@@ -57,8 +55,7 @@ class RootFixture : public testing_support::RootFixture {
     // The settings record is loaded before any view shows, as the first-loading flow does.
     platform::SequenceScheduler::Global().Run(
         ServiceLocator::Instance().Resolve<SettingController>().Start());
-    RegisterShellPopups();
-    RegisterLostInternetPopupAsset();
+    RegisterAppAssets();
     platform::UiSystem::Get().SetObserver(
         [this](platform::UiEventKind kind, const platform::ViewContainer& container) {
           events_.push_back(std::string(platform::Name(kind)) + " " + container.Object().Name());
@@ -109,11 +106,8 @@ class ViewRegistryTest : public RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    RegisterSelectionViewAssets();
-    RegisterPlayViewAssets();
-    auto& canvas = Rt().GetScene().CreateObject("UI");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::Canvas>();
+    RegisterAppAssets();
+    auto& canvas = BuildAppCanvases(Rt().GetScene());
     for (const std::string& path : {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
                                     GameConstants::PREFAB_GAME_VIEW}) {
       const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);

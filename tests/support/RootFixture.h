@@ -1,5 +1,5 @@
-// A runtime with the composition root on a scripted bridge double, made as the start scene makes
-// it (the root with its scheduler instance).
+// A runtime with the composition root on a scripted bridge double, made by the app's own start scene
+// code (the root with its scheduler instance).
 #pragma once
 
 #include <memory>
@@ -7,7 +7,7 @@
 #include "FakeBridge.h"
 #include "TestRuntime.h"
 #include "foundation/GameSingleton.h"
-#include "platform/core/SequenceScheduler.h"
+#include "shell/AppScene.h"
 
 namespace testing_support {
 
@@ -29,13 +29,7 @@ class RootFixture : public RuntimeFixture {
   // Answers and hooks the bridge needs before the root's services are built.
   virtual void ScriptBridge(FakeBridge& bridge) { (void)bridge; }
 
-  GameSingleton& CreateRoot() {
-    auto& object = Rt().GetScene().Instantiate([](platform::SceneObject& root) {
-      auto& timing = root.AddComponent<platform::SequenceScheduler>();
-      root.AddComponent<GameSingleton>().AssignSceneData(&timing);
-    });
-    return *object.GetComponent<GameSingleton>();
-  }
+  GameSingleton& CreateRoot() { return BuildAppRoot(Rt().GetScene()); }
 
   FakeBridge* bridge_ = nullptr;
 };

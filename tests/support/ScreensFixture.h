@@ -1,14 +1,17 @@
 // The app's screens as start-up leaves them, for the suites of the sound list, the category list and
 // the play view: the root on a scripted bridge, the settings and the sound store started on the
-// suite's catalogue, the shell's popups and the screens' assets registered, the suite's views made
-// from their assets under the main canvas and registered, the popup canvas, and a journal of the
-// bridge calls the suite follows.
+// suite's catalogue, every template group of the app registered and its two canvases made (by the
+// app's own start scene code), the suite's views made from their templates under the main canvas and
+// registered, and a journal of the bridge calls the suite follows.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,18 +23,10 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
-#include "platform/core/Transform.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SaveBackend.h"
 #include "platform/data/SaveStore.h"
-#include "platform/ui/PopupDatabase.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiTags.h"
-#include "play/PlayViewAssets.h"
-#include "selection/SelectionViewAssets.h"
 #include "shell/BaseCustomUIView.h"
-#include "shell/PopupStackRegistry.h"
-#include "shell/ShellPopups.h"
 #include "shell/SimpleViewController.h"
 
 namespace testing_support {
@@ -46,12 +41,20 @@ class ScreensFixture : public RootFixture {
   // A new launch on the same saved records.
   void Relaunch() {
     RestartProcess();
-    PopupStackRegistry::ResetForNewProcess();
     StartProcess();
   }
 
-  // One launch: StartScreens, then what the suite adds before the first frames.
+  // One launch: StartScreens, then what the suite adds before the first frames; it ends with
+  // SettleStartUp, so every test begins on frame kStartUpFrames with the records cleared.
   virtual void StartProcess() = 0;
+
+  // The frames a launch takes before a test begins: the components' set-up, the views' start hide
+  // and the sound store's load.
+  static constexpr int kStartUpFrames = 10;
+  void SettleStartUp() {
+    Frames(kStartUpFrames);
+    ClearRecords();
+  }
 
   // The start of a launch, up to the views registered: wrap it in ASSERT_NO_FATAL_FAILURE, as it
   // stops at a view asset that is missing.
@@ -65,17 +68,9 @@ class ScreensFixture : public RootFixture {
     global.Run(ServiceLocator::Instance().Resolve<SettingController>().Start());
     global.Run(Store().Start());
 
-    RegisterShellPopups();
-    RegisterSelectionViewAssets();
-    RegisterPlayViewAssets();
+    RegisterAppAssets();
     auto& scene = Rt().GetScene();
-    auto& canvas = scene.CreateObject("UI");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::Canvas>();
-    auto& popupCanvas = scene.CreateObject("UIPopup");
-    popupCanvas.AddComponent<platform::RectTransform>();
-    popupCanvas.AddComponent<platform::UiTag>("UIPopup", "Canvas");
-    platform::PopupDatabase::SetPopupRoot(&popupCanvas);
+    auto& canvas = BuildAppCanvases(scene);
     for (const std::string& path : viewPrefabs) {
       const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);
       ASSERT_NE(asset, nullptr) << path;
@@ -85,16 +80,28 @@ class ScreensFixture : public RootFixture {
     }
   }
 
-  // Journals the bridge calls that start with one of `names` in `android`.
-  void JournalCalls(FakeBridge& bridge, std::vector<std::string> names) {
-    bridge.onCall = [this, names = std::move(names)](const std::string& call) {
-      for (const std::string& name : names)
-        if (call.starts_with(name)) {
-          android.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + call);
-          return;
-        }
+  // Journals every bridge call in `android`, with its frame; a test reads the ones it follows.
+  void JournalCalls(FakeBridge& bridge) {
+    bridge.onCall = [this](const std::string& call) {
+      android.push_back("f" + std::to_string(platform::Runtime::Current().Frame()) + " " + call);
     };
   }
+  // The journalled calls of the methods `names`, in order ("fN Vibrate", "fN ShowRECTAds(3)").
+  std::vector<std::string> Calls(std::initializer_list<std::string_view> names) const {
+    std::vector<std::string> picked;
+    for (const std::string& entry : android) {
+      const std::string_view call = std::string_view(entry).substr(entry.find(' ') + 1);
+      const std::string_view method = call.substr(0, call.find('('));
+      if (std::find(names.begin(), names.end(), method) != names.end()) picked.push_back(entry);
+    }
+    return picked;
+  }
+  // How often the journal holds the call `call`, arguments and all ("ShowInterAds(9999)").
+  long CountOf(const std::string& call) const {
+    return std::count_if(android.begin(), android.end(),
+                         [&](const std::string& entry) { return entry.ends_with(" " + call); });
+  }
+  bool Called(const std::string& call) const { return CountOf(call) > 0; }
 
   // Forgets what start-up recorded.
   virtual void ClearRecords() {
@@ -110,7 +117,7 @@ class ScreensFixture : public RootFixture {
   static BaseCustomUIView& PlayView() { return *Views().GetView(GameConstants::GUN_VIEW_NAME); }
 
   std::shared_ptr<platform::MemorySaveBackend> disk = std::make_shared<platform::MemorySaveBackend>();
-  std::vector<std::string> android;  // "fN CALL" of the journalled bridge calls
+  std::vector<std::string> android;  // "fN CALL" of every bridge call since the last ClearRecords
 };
 
 }  // namespace testing_support

@@ -175,6 +175,12 @@ TEST_F(AssetsTest, TemplatesAndPutAssetsLoadByPathLikeFiles) {
   EXPECT_EQ(platform::AssetStore::Load<platform::PrefabAsset>("Views/Nothing"), nullptr);
 }
 
+TEST_F(AssetsTest, ANewRuntimeHoldsNoTemplateOfAnEarlierOne) {
+  platform::AssetStore::RegisterPrefab("Views/Test", [](platform::SceneObject&) {});
+  RestartProcess();
+  EXPECT_EQ(platform::AssetStore::Load<platform::PrefabAsset>("Views/Test"), nullptr);
+}
+
 TEST(AudioClipTest, LengthComesFromTheFileAndNonWaveFilesAreRefused) {
   testing_support::TempFolder folder;
   WriteWav(folder.Path() / "a.wav", 33075, 22050);

@@ -93,6 +93,19 @@ TEST_F(RecyclingListTest, ScrollingRecyclesRowsThatLeaveTheWindowAndClampsAtTheE
   EXPECT_EQ(list.RecycledCount(), 0U);
 }
 
+TEST_F(RecyclingListTest, ARowHoldsTheEntryOfItsIndexAndOnlyRowsOnScreenAreAsked) {
+  list.SetDelegate(&source);
+  Frames(1);
+  list.SetScrollPosition(150.0F);  // rows 1 to 3, row 3 in the recycled view of row 0
+  EXPECT_EQ(source.GetNumberOfEntries(list), 10) << "one entry a row unless the delegate says more";
+  for (int entry : {1, 3}) {
+    ASSERT_NE(list.EntryObjectOnScreen(entry), nullptr) << entry;
+    EXPECT_EQ(list.EntryObjectOnScreen(entry)->GetComponent<NumberCell>()->shownRow, entry);
+  }
+  EXPECT_EQ(list.EntryObjectOnScreen(0), nullptr) << "scrolled out, though its old view is on screen";
+  EXPECT_EQ(list.EntryObjectOnScreen(9), nullptr);
+}
+
 // Rows of 100 in a window of 250: bringing a row into view moves the window as little as it must,
 // and only the rows that enter it are asked for.
 TEST_F(RecyclingListTest, BringingARowIntoViewScrollsAsLittleAsItMust) {

@@ -1,4 +1,4 @@
-#include "player/StartScene.h"
+#include "shell/AppScene.h"
 
 #include <filesystem>
 
@@ -9,12 +9,12 @@
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
-#include "platform/data/Assets.h"
-#include "platform/ui/Localization.h"
-#include "platform/ui/PopupDatabase.h"
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/Transform.h"
+#include "platform/data/Assets.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTags.h"
 #include "play/PlayViewAssets.h"
@@ -25,7 +25,6 @@
 #include "shell/LostInternetPopupAsset.h"
 #include "shell/ShellPopups.h"
 
-namespace player {
 namespace {
 
 // What the current-background view shows until the store announces its data: the first background.
@@ -41,24 +40,14 @@ void LoadLocalisation() {
   localization.RestoreChosenLanguage();
 }
 
-void RegisterAssets() {
-  // Every button and toggle of every view and popup the app builds from its templates clicks.
-  InstallButtonClickSounds(platform::AssetStore::ClipAt(kButtonClickSoundPath));
-  RegisterShellPopups();
-  RegisterLostInternetPopupAsset();
-  RegisterSelectionViewAssets();
-  RegisterPlayViewAssets();
-  RegisterAdFlyAssets();
-  RegisterBackgroundAssets();
-}
-
 // The current-background view: the selected background's picture behind every screen.
 platform::Prefab CurrentBackground() {
   return [](platform::SceneObject& root) {
     root.AddComponent<platform::RectTransform>().StretchOverParent();
     auto& image = root.AddComponent<platform::Image>();
     image.sprite = std::make_shared<platform::Sprite>(kFirstBackgroundSprite);
-    root.AddComponent<Scipts::CustomViews::PickBackgroundViews::Views::BackgroundController>().bgImage = &image;
+    root.AddComponent<Scipts::CustomViews::PickBackgroundViews::Views::BackgroundController>().bgImage =
+        &image;
   };
 }
 
@@ -72,27 +61,47 @@ platform::Prefab TaggedCanvas(const std::string& category, const std::string& na
 
 }  // namespace
 
-void BuildStartScene(platform::Scene& scene) {
-  LoadLocalisation();
-  RegisterAssets();
-  scene.Instantiate(
+void RegisterAppAssets() {
+  // Every button and toggle of every view and popup the app builds from its templates clicks.
+  InstallButtonClickSounds(platform::AssetStore::ClipAt(kButtonClickSoundPath));
+  RegisterShellPopups();
+  RegisterLostInternetPopupAsset();
+  RegisterSelectionViewAssets();
+  RegisterPlayViewAssets();
+  RegisterAdFlyAssets();
+  RegisterBackgroundAssets();
+}
+
+GameSingleton& BuildAppRoot(platform::Scene& scene) {
+  auto& object = scene.Instantiate(
       [](platform::SceneObject& root) {
         auto& timing = root.AddComponent<platform::SequenceScheduler>();
         root.AddComponent<GameSingleton>().AssignSceneData(&timing);
       },
       nullptr, "GameSingleton");
-  // The receiver names its own object; the Android side's callbacks address that name.
-  scene.Instantiate([](platform::SceneObject& root) { root.AddComponent<TavroSdk::TavroSdkHelper>(); });
+  return *object.GetComponent<GameSingleton>();
+}
+
+platform::SceneObject& BuildAppCanvases(platform::Scene& scene) {
   auto& mainCanvas =
       scene.Instantiate(TaggedCanvas(GameConstants::TAG_UI, GameConstants::TAG_NAME_MAIN), nullptr, "UI");
   auto& popupCanvas = scene.Instantiate(TaggedCanvas("UIPopup", "Canvas"), nullptr, "UIPopup");
   platform::PopupDatabase::SetPopupRoot(&popupCanvas);
+  return mainCanvas;
+}
+
+void BuildAppStartScene(platform::Scene& scene) {
+  LoadLocalisation();
+  RegisterAppAssets();
+  BuildAppRoot(scene);
+  // The receiver names its own object; the Android side's callbacks address that name.
+  scene.Instantiate([](platform::SceneObject& root) { root.AddComponent<TavroSdk::TavroSdkHelper>(); });
+  auto& mainCanvas = BuildAppCanvases(scene);
   scene.Instantiate(CurrentBackground(), &mainCanvas, "Background");
   scene.Instantiate(LoadingViewPrefab(), &mainCanvas);
 }
 
 void StartBackgroundStore() {
-  platform::SequenceScheduler::Global().Run(ServiceLocator::Instance().Resolve<BackgroundDataController>().Start());
+  platform::SequenceScheduler::Global().Run(
+      ServiceLocator::Instance().Resolve<BackgroundDataController>().Start());
 }
-
-}  // namespace player
