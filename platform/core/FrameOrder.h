@@ -41,6 +41,7 @@ enum class FrameSlot : std::uint8_t {
   FirstFrames,
   StartHiddenViews,
   WorkerTasks,
+  AndroidSideWork,
   AndroidCallbacks,
   WebViewCallbacks,
   MainThreadPosts,
@@ -73,6 +74,9 @@ inline constexpr std::array kFrameOrder{
     FrameSlotInfo{FrameSlot::FirstFrames, FramePhase::FirstFrame, "FirstFrames"},
     FrameSlotInfo{FrameSlot::StartHiddenViews, FramePhase::FirstFrame, "StartHiddenViews"},
     FrameSlotInfo{FrameSlot::WorkerTasks, FramePhase::Workers, "WorkerTasks"},
+    // The Android side's own work (the Java double sends the callbacks that have come due), just
+    // before the callbacks are delivered, so they arrive in the frame they are due.
+    FrameSlotInfo{FrameSlot::AndroidSideWork, FramePhase::MainThreadPosts, "AndroidSideWork"},
     // Callbacks from the Android side come first: what a callback posts to the main thread runs
     // in the same frame.
     FrameSlotInfo{FrameSlot::AndroidCallbacks, FramePhase::MainThreadPosts, "AndroidCallbacks"},

@@ -188,6 +188,7 @@ std::optional<std::string> AndroidClass::CallReturning<std::optional<std::string
 }
 
 AndroidSide::AndroidSide() {
+  Runtime::Current().AddPhaseWork(FrameSlot::AndroidSideWork, [this] { RunFrameWork(); });
   Runtime::Current().AddPhaseWork(FrameSlot::AndroidCallbacks, [this] { DeliverDue(); });
 }
 
@@ -205,7 +206,7 @@ JavaValue AndroidSide::Serve(StaticCall call, JavaResultKind kind) {
   for (const auto& cb : script.callbacks) {
     std::optional<std::string> argument;
     if (cb.argument) argument = FillArguments(*cb.argument, call.args);
-    pending_.push_back({now + std::max(cb.afterFrames, 1), cb.object, cb.method, std::move(argument)});
+    pending_.Schedule(now + std::max(cb.afterFrames, 1), {cb.object, cb.method, std::move(argument)});
   }
 
   std::optional<JavaValue> result = script.result;
@@ -263,24 +264,28 @@ void AndroidSide::Deliver(std::string_view object, std::string_view method,
 
 void AndroidSide::DeliverAfterFrames(int frames, std::string object, std::string method,
                                      std::optional<std::string> argument) {
-  pending_.push_back({Runtime::Current().Frame() + std::max(frames, 1), std::move(object), std::move(method),
-                      std::move(argument)});
+  pending_.Schedule(Runtime::Current().Frame() + std::max(frames, 1),
+                    {std::move(object), std::move(method), std::move(argument)});
 }
 
 void AndroidSide::DeliverSent() {
   for (auto& sent : SentCallbacks::TakeAll()) Deliver(sent.object, sent.method, std::move(sent.argument));
 }
 
+void AndroidSide::RunFrameWork() {
+  if (!frameWork_) return;
+  // A copy runs: the work may end itself.
+  const auto work = frameWork_;
+  RunLoggingFailure("the Android side's frame work", work);
+}
+
 void AndroidSide::DeliverDue() {
-  if (frameWork_) frameWork_();
-  const std::int64_t now = Runtime::Current().Frame();
-  // Snapshot, then drain: what a callback schedules or sends waits for a later frame.
-  std::vector<Pending> due, waiting;
-  for (auto& p : pending_) (p.dueFrame <= now ? due : waiting).push_back(std::move(p));
-  pending_.swap(waiting);
+  // What a callback schedules or sends waits for a later frame.
   std::vector<SentCallback> sent = SentCallbacks::TakeAll();
-  for (auto& p : due) Deliver(p.object, p.method, std::move(p.argument));
-  for (auto& s : sent) Deliver(s.object, s.method, std::move(s.argument));
+  pending_.DeliverDue(Runtime::Current().Frame(),
+                      [this](Pending& p) { Deliver(p.object, p.method, std::move(p.argument)); });
+  for (auto& s : sent)
+    RunLoggingFailure("an Android callback", [&] { Deliver(s.object, s.method, std::move(s.argument)); });
 }
 
 }  // namespace platform

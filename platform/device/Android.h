@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/TextError.h"
+#include "platform/events/DueQueue.h"
 
 namespace platform {
 
@@ -135,7 +136,7 @@ class AndroidClass {
 // each frame, first the frame work of the Android side runs (a double's own delayed callbacks), then
 // the scripted callbacks and delayed deliveries due arrive, in the order they were scheduled, then
 // the callbacks sent so far (SentCallbacks), in the order sent. What a delivery sends or schedules
-// waits for a later frame.
+// waits for a later frame; one that fails is logged and the others still arrive.
 class AndroidSide : public AndroidCalls, public AndroidAnswers {
  public:
   AndroidSide();
@@ -162,16 +163,15 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
   // The same, in the main-thread phase `frames` frames from now (at least the next frame).
   void DeliverAfterFrames(int frames, std::string object, std::string method,
                           std::optional<std::string> argument = {});
-  std::size_t PendingDeliveries() const { return pending_.size(); }
+  std::size_t PendingDeliveries() const { return pending_.Size(); }
   // Delivers now, in order, what the Android side has sent so far (SentCallbacks).
   void DeliverSent();
-  // Work of the Android side's own in each main-thread phase, before the deliveries; one at a time,
-  // an empty function ends it.
+  // Work of the Android side's own, in its own slot of each frame (AndroidSideWork) just before the
+  // deliveries; one at a time, an empty function ends it. What it throws is logged.
   void SetFrameWork(std::function<void()> work) { frameWork_ = std::move(work); }
 
  private:
   struct Pending {
-    std::int64_t dueFrame;
     std::string object;
     std::string method;
     std::optional<std::string> argument;
@@ -183,12 +183,13 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
     std::optional<std::string> failure;
   };
   void DeliverDue();
+  void RunFrameWork();
 
   std::vector<StaticCall> calls_;
   std::function<void(const StaticCall&)> observer_;
   std::function<void()> frameWork_;
   std::map<std::string, Script, std::less<>> scripts_;
-  std::vector<Pending> pending_;
+  DueQueue<Pending> pending_{"an Android callback"};
 };
 
 }  // namespace platform

@@ -133,7 +133,10 @@ void PageView::EvaluateJS(const std::string& script) {
 // --- WebPages ----------------------------------------------------------------------------------
 
 WebPages::WebPages() {
-  Runtime::Current().AddPhaseWork(FrameSlot::WebViewCallbacks, [this] { DeliverDue(); });
+  // What a callback schedules waits for a later frame.
+  Runtime::Current().AddPhaseWork(FrameSlot::WebViewCallbacks, [this] {
+    pending_.DeliverDue(Runtime::Current().Frame(), [this](const Delivery& delivery) { Deliver(delivery); });
+  });
 }
 
 WebPages& WebPages::Get() { return Runtime::Current().Facility<WebPages>(); }
@@ -173,56 +176,43 @@ PageAnswer WebPages::AnswerFor(const std::string& link) const {
 }
 
 void WebPages::Schedule(PageView& page, int afterFrames, Callback callback, std::string text) {
-  pending_.push_back(
-      {Ref<PageView>(page), page.load_, Runtime::Current().Frame() + afterFrames, callback, std::move(text)});
+  pending_.Schedule(Runtime::Current().Frame() + afterFrames,
+                    {Ref<PageView>(page), page.load_, callback, std::move(text)});
 }
 
 void WebPages::Notify(EventKind kind, const std::string& text) const {
   if (observer_) observer_(kind, text);
 }
 
-void WebPages::DeliverDue() {
-  if (pending_.empty()) return;
-  const std::int64_t now = Runtime::Current().Frame();
-  // Snapshot, then deliver: what a callback schedules waits for a later frame.
-  for (auto& delivery : pending_)
-    if (delivery.dueFrame <= now) due_.push_back(std::move(delivery));
-  std::erase_if(pending_, [now](const Delivery& d) { return d.dueFrame <= now; });
-  for (auto& delivery : due_) {
-    PageView* page = delivery.page.Get();
-    if (page == nullptr || !page->IsAlive() || page->load_ != delivery.load) continue;
-    const PageViewCallbacks& callbacks = page->callbacks_;
-    const std::function<void(const std::string&)>* target = nullptr;
-    switch (delivery.callback) {
-      case Callback::FromPage:
-        target = &callbacks.fromPage;
-        break;
-      case Callback::Error:
-        target = &callbacks.error;
-        break;
-      case Callback::HttpError:
-        target = &callbacks.httpError;
-        break;
-      case Callback::Loaded:
-        target = &callbacks.loaded;
-        break;
-      case Callback::Started:
-        target = &callbacks.started;
-        break;
-      case Callback::Cookies:
-        target = &callbacks.cookies;
-        break;
-    }
-    if (target == nullptr || !*target) continue;
-    // A callback may load anew or destroy the page; it is handed a copy of its own text.
-    const auto handler = *target;
-    try {
-      handler(delivery.text);
-    } catch (const std::exception& e) {
-      EngineLog::Error(std::string("a page view callback failed: ") + e.what());
-    }
+void WebPages::Deliver(const Delivery& delivery) {
+  PageView* page = delivery.page.Get();
+  if (page == nullptr || !page->IsAlive() || page->load_ != delivery.load) return;
+  const PageViewCallbacks& callbacks = page->callbacks_;
+  const std::function<void(const std::string&)>* target = nullptr;
+  switch (delivery.callback) {
+    case Callback::FromPage:
+      target = &callbacks.fromPage;
+      break;
+    case Callback::Error:
+      target = &callbacks.error;
+      break;
+    case Callback::HttpError:
+      target = &callbacks.httpError;
+      break;
+    case Callback::Loaded:
+      target = &callbacks.loaded;
+      break;
+    case Callback::Started:
+      target = &callbacks.started;
+      break;
+    case Callback::Cookies:
+      target = &callbacks.cookies;
+      break;
   }
-  due_.clear();
+  if (target == nullptr || !*target) return;
+  // A callback may load anew or destroy the page; it is handed a copy of its own text.
+  const auto handler = *target;
+  handler(delivery.text);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/events/DueQueue.h"
 
 namespace platform {
 
@@ -54,8 +55,9 @@ struct PageViewMargins {
 // - EvaluateJS understands "Hostra.call(EXPRESSION)" (a trailing ";" allowed), where EXPRESSION joins
 //   with "+" quoted strings, navigator.userAgent and location.href; what it makes arrives through
 //   "fromPage" at F + 1, unless a load comes first. Any other script does nothing.
-// - Callbacks arrive on the main thread in the frame's WebViewCallbacks slot. No page of the stand-in
-//   opens a hooked link, so "hooked" never comes.
+// - Callbacks arrive on the main thread in the frame's WebViewCallbacks slot; one that throws is
+//   logged and the others still arrive. No page of the stand-in opens a hooked link, so "hooked"
+//   never comes.
 class PageView : public Component {
  public:
   void Init(PageViewCallbacks callbacks, PageViewOptions options);
@@ -119,7 +121,7 @@ class WebPages {
   const std::string& UserAgent() const { return userAgent_; }
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
-  std::size_t PendingDeliveries() const { return pending_.size(); }
+  std::size_t PendingDeliveries() const { return pending_.Size(); }
 
  private:
   friend class PageView;
@@ -127,19 +129,17 @@ class WebPages {
   struct Delivery {
     Ref<PageView> page;
     std::uint64_t load;
-    std::int64_t dueFrame;
     Callback callback;
     std::string text;
   };
   void Schedule(PageView& page, int afterFrames, Callback callback, std::string text);
   void Notify(EventKind kind, const std::string& text) const;
-  void DeliverDue();
+  void Deliver(const Delivery& delivery);
 
   std::vector<std::pair<std::string, PageAnswer>> answers_;
   std::string userAgent_ = "Mozilla/5.0 (Linux; Android 13; Desktop stand-in) AppleWebKit/537.36 Mobile";
   Observer observer_;
-  std::vector<Delivery> pending_;  // in the order scheduled
-  std::vector<Delivery> due_;      // the pass's deliveries; kept to reuse its storage
+  DueQueue<Delivery> pending_{"a page view callback"};
 };
 
 // The text a page script "Hostra.call(EXPRESSION)" passes, as the stand-in works it out; none for a

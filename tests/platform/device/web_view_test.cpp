@@ -89,6 +89,20 @@ TEST_F(WebViewTest, ANewLoadOrTheEndOfThePageDropsWhatWasStillToCome) {
   EXPECT_EQ(platform::WebPages::Get().PendingDeliveries(), 0U);
 }
 
+// A callback that throws is logged as a failing hook is, and the next one due in its frame arrives.
+TEST_F(WebViewTest, ACallbackThatThrowsLeavesTheNextCallbackOfItsFrame) {
+  platform::WebPages::Get().Answer("https://a.example/", {PageAnswer::Kind::Loaded, "", "", 1});
+  auto& page = Rt().GetScene().CreateObject("PageView").AddComponent<platform::PageView>();
+  platform::PageViewCallbacks callbacks;
+  callbacks.loaded = Note("loaded");
+  callbacks.started = [](const std::string&) { throw 404; };
+  page.Init(std::move(callbacks), {});
+  page.LoadURL("https://a.example/");
+  Frames(1);
+  EXPECT_EQ(journal, (Texts{"f0 load https://a.example/", "f1 loaded https://a.example/"}));
+  EXPECT_EQ(log.Tagged(), Texts{"error a page view callback failed"});
+}
+
 TEST_F(WebViewTest, LocalFilesLoadWhenTheyExistAndNothingWorksBeforeInit) {
   const testing_support::TempFolder folder;
   const auto file = folder.Path() / "page.html";
