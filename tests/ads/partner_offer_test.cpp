@@ -20,7 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/data/ObjectPool.h"
 #include "platform/device/Application.h"
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 #include "platform/ui/UiTags.h"
 #include "platform/ui/Widgets.h"
 

@@ -9,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/Android.h"
 #include "platform/device/MobileAds.h"
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 #include "platform/events/FrameTimer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 
 #include <algorithm>
 #include <exception>

@@ -10,8 +10,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
+#include "platform/device/PageView.h"
 #include "platform/device/WebRequest.h"
-#include "platform/device/WebView.h"
 
 namespace {
 
