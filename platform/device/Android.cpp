@@ -109,6 +109,11 @@ std::string WriteArguments(const std::vector<JavaValue>& args) {
   return out;
 }
 
+void CallJournal::Add(StaticCall call) {
+  if (calls_.size() == kLength) calls_.pop_front();
+  calls_.push_back(std::move(call));
+}
+
 void AndroidCallRoute::Use(std::shared_ptr<AndroidCalls> backend) {
   Runtime::Current().Facility<AndroidSide>();
   backend_ = std::move(backend);
@@ -193,8 +198,8 @@ AndroidSide::AndroidSide() {
 }
 
 JavaValue AndroidSide::Serve(StaticCall call, JavaResultKind kind) {
-  calls_.push_back(call);
-  if (observer_) observer_(calls_.back());
+  journal_.Add(call);
+  if (observer_) observer_(journal_.Calls().back());
 
   const auto it = scripts_.find(call.method);
   if (it == scripts_.end()) return EmptyOf(kind);

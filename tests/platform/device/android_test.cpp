@@ -61,6 +61,15 @@ TEST_F(AndroidTest, CallsAreRecordedWithClassMethodAndArgumentKindsInOrder) {
   EXPECT_EQ(platform::WriteArguments(Side().Calls()[1].args), "[]");
 }
 
+// However long the run, the journal holds only the latest calls, the newest last.
+TEST_F(AndroidTest, TheJournalKeepsTheLatestCallsOnly) {
+  constexpr auto kLength = platform::CallJournal::kLength;
+  for (std::size_t i = 0; i < kLength + 10; ++i) bridge.Call("Count", {static_cast<std::int32_t>(i)});
+  ASSERT_EQ(Side().Calls().size(), kLength);
+  EXPECT_EQ(Side().Calls().front().args, std::vector<JavaValue>{std::int32_t{10}});
+  EXPECT_EQ(Side().Calls().back().args, std::vector<JavaValue>{static_cast<std::int32_t>(kLength + 9)});
+}
+
 TEST_F(AndroidTest, ResultsComeFromTheScriptAndFailuresYieldTheEmptyValue) {
   EXPECT_FALSE(bridge.CallReturning<bool>("IsOnline"));
   EXPECT_EQ(bridge.CallReturning<std::int32_t>("GetRectAdType"), 0);
