@@ -7,11 +7,36 @@
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/PercentEncoding.h"
+#include "platform/device/Application.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+
+// The file a "file://" link names: its path up to a query or fragment, with the escapes undone.
+std::filesystem::path LocalPathOf(std::string_view link) {
+  std::string_view path = link.substr(kFileScheme.size());
+  path = path.substr(0, path.find_first_of("?#"));
+  return std::filesystem::path(PercentDecoded(path));
+}
+
+// Whether `path`, with its links and ".." resolved, lies inside one of the app's own folders.
+bool InsideAppFolders(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  if (ec) return false;
+  for (const std::string& folder :
+       {Application::StreamingAssetsFolder(), Application::TemporaryCacheFolder()}) {
+    if (folder.empty() || folder.find("://") != std::string::npos) continue;
+    const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+    if (ec) continue;
+    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    if (rootEnd == root.end() && pathAt != resolved.end()) return true;
+  }
+  return false;
+}
 
 std::string_view SkipBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -74,6 +99,17 @@ std::optional<std::string> EvaluatePageCall(std::string_view script, std::string
     if (!rest.empty() && rest.front() == ';') rest = SkipBlanks(rest.substr(1));
     if (!rest.empty()) return std::nullopt;
     return value;
+  }
+}
+
+std::string FileLink(std::string_view path) {
+  std::string link(kFileScheme);
+  for (std::size_t start = 0;;) {
+    const auto slash = path.find('/', start);
+    link += PercentEncoded(path.substr(start, slash - start));
+    if (slash == std::string_view::npos) return link;
+    link += '/';
+    start = slash + 1;
   }
 }
 
@@ -166,8 +202,12 @@ PageAnswer WebPages::AnswerFor(const std::string& link) const {
   if (best != nullptr) return *best;
   PageAnswer unscripted;
   if (link.starts_with(kFileScheme)) {
+    const std::filesystem::path path = LocalPathOf(link);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(link.substr(kFileScheme.size())), ec)) {
+    if (path.native().find('\0') != std::string::npos || !InsideAppFolders(path)) {
+      unscripted.kind = PageAnswer::Kind::Error;
+      unscripted.text = "net::ERR_ACCESS_DENIED";
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
       unscripted.kind = PageAnswer::Kind::Error;
       unscripted.text = "net::ERR_FILE_NOT_FOUND";
     }

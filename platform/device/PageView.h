@@ -100,8 +100,10 @@ struct PageAnswer {
 // The stand-in's side of the web, one per runtime. Rules:
 // - A link's answer is the one scripted for exactly that link, else the one of the longest scripted
 //   pattern that ends in "*" and whose text before it begins the link. Unscripted, a "file://" link
-//   loads when its file exists and fails with "net::ERR_FILE_NOT_FOUND" otherwise; any other link
-//   loads, with no cookies.
+//   opens the file its path names once decoded (up to a "?" or "#", percent escapes undone): a
+//   path outside the streaming assets and the temporary cache (Application) fails with
+//   "net::ERR_ACCESS_DENIED", a missing file with "net::ERR_FILE_NOT_FOUND", and any other file
+//   loads; any other link loads, with no cookies.
 // - The observer sees every load and every script, as they are asked.
 class WebPages {
  public:
@@ -141,6 +143,10 @@ class WebPages {
   Observer observer_;
   DueQueue<Delivery> pending_{"a page view callback"};
 };
+
+// The "file://" link of a local file: each segment of `path` percent-encoded, the "/" between them
+// kept, so a blank, "#", "%" or "?" in a name stays part of the path.
+std::string FileLink(std::string_view path);
 
 // The text a page script "Hostra.call(EXPRESSION)" passes, as the stand-in works it out; none for a
 // script of any other form. For tests of the stand-in.
