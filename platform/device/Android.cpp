@@ -290,7 +290,7 @@ void AndroidSide::DeliverDue() {
   pending_.DeliverDue(Runtime::Current().Frame(),
                       [this](Pending& p) { Deliver(p.object, p.method, std::move(p.argument)); });
   for (auto& s : sent)
-    RunLoggingFailure("an Android callback", [&] { Deliver(s.object, s.method, std::move(s.argument)); });
+    RunLoggingFailure(kCallbackFailure, [&] { Deliver(s.object, s.method, std::move(s.argument)); });
 }
 
 }  // namespace platform

@@ -204,7 +204,8 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
   std::function<void(const StaticCall&)> observer_;
   std::function<void()> frameWork_;
   std::map<std::string, Script, std::less<>> scripts_;
-  DueQueue<Pending> pending_{"an Android callback"};
+  static constexpr std::string_view kCallbackFailure = "an Android callback";
+  DueQueue<Pending> pending_{kCallbackFailure};
 };
 
 }  // namespace platform
