@@ -5,36 +5,14 @@
 #include "foundation/GameSingleton.h"
 #include "platform/core/EngineLog.h"
 #include "platform/data/ObjectPool.h"
+#include "platform/data/PercentEncoding.h"
 #include "platform/ui/UiTags.h"
-
-namespace {
-
-std::string PercentEncoded(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                            byte == '~';
-    if (unreserved) {
-      out.push_back(c);
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[byte >> 4]);
-      out.push_back(kHex[byte & 0x0F]);
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string AdFlyButton::PartnerLink(const TavroSdk::NullableString& adsId) {
   // The identifier comes from outside: put in as it came, a "&" or "#" in it would change the link.
   std::string link = GameConstants::AdFlyLink;
   const auto at = link.find("{0}");
-  if (at != std::string::npos) link.replace(at, 3, PercentEncoded(adsId.value_or("")));
+  if (at != std::string::npos) link.replace(at, 3, platform::PercentEncoded(adsId.value_or("")));
   return link;
 }
 

@@ -173,8 +173,7 @@ platform::Sequence WebView::LoadPage(std::string url) {
       co_return;
     }
     if (std::string_view(extension) == ".html") {
-      if (platform::PageView* live = _pageView.Get())
-        live->LoadURL("file://" + ReplaceAll(destination, " ", "%20"));
+      if (platform::PageView* live = _pageView.Get()) live->LoadURL(platform::FileLink(destination));
       co_return;
     }
   }

@@ -7,7 +7,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 #include "platform/events/Disposable.h"
 
 // Rules beyond the page-load sequence:

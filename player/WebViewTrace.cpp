@@ -1,6 +1,6 @@
 #include "player/WebViewTrace.h"
 
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 
 namespace player {
 

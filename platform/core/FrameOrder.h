@@ -11,7 +11,8 @@ namespace platform {
 
 // Rules:
 // - A frame step runs the phases in the order below, and inside them the registered slots in the
-//   order of kFrameOrder. Nothing else orders per-frame work: not numbers, not who registered first.
+//   order of kFrameOrder, the one list of what each phase runs. Nothing else orders per-frame
+//   work: not numbers, not who registered first.
 // - A slot holds the work of one facility. Registering a slot that is taken throws
 //   std::logic_error: new per-frame work gets a slot of its own, placed here where it must run.
 // - Work registered during a frame step joins when the running phase ends: the later phases of
@@ -19,18 +20,18 @@ namespace platform {
 // - A slot that nothing registered is skipped.
 // Anything done between two steps counts as happening in the last started frame.
 enum class FramePhase : int {
-  Clock = 0,            // frame and time advance (the step itself), then audio positions advance
-  SaveCommit = 1,       // save writes requested before this step
-  FirstFrame = 2,       // first-frame set-up of new components, then hidden views deactivate
-  Workers = 3,          // worker-queue tasks (off the main thread)
-  MainThreadPosts = 4,  // Android callbacks due, actions posted to the main thread, advertisement events
-  Frame = 5,            // per-frame step of started components
-  Reactive = 6,         // asset loads finish, frame timers, reactive routines
-  Tasks = 7,            // task continuations
-  Schedulers = 8,       // sequence schedulers, the global one first
-  Ui = 9,               // deferred shows and hides, animation ends, sorting steps
-  Tweens = 10,          // tweens advance
-  EndOfFrame = 11,      // end-of-frame waits, then destruction
+  Clock = 0,
+  SaveCommit = 1,
+  FirstFrame = 2,
+  Workers = 3,
+  MainThreadPosts = 4,
+  Frame = 5,
+  Reactive = 6,
+  Tasks = 7,
+  Schedulers = 8,
+  Ui = 9,
+  Tweens = 10,
+  EndOfFrame = 11,
 };
 inline constexpr int kFramePhaseCount = 12;
 
@@ -41,6 +42,7 @@ enum class FrameSlot : std::uint8_t {
   FirstFrames,
   StartHiddenViews,
   WorkerTasks,
+  AndroidSideWork,
   AndroidCallbacks,
   WebViewCallbacks,
   MainThreadPosts,
@@ -73,6 +75,9 @@ inline constexpr std::array kFrameOrder{
     FrameSlotInfo{FrameSlot::FirstFrames, FramePhase::FirstFrame, "FirstFrames"},
     FrameSlotInfo{FrameSlot::StartHiddenViews, FramePhase::FirstFrame, "StartHiddenViews"},
     FrameSlotInfo{FrameSlot::WorkerTasks, FramePhase::Workers, "WorkerTasks"},
+    // The Android side's own work (the Java double sends the callbacks that have come due), just
+    // before the callbacks are delivered, so they arrive in the frame they are due.
+    FrameSlotInfo{FrameSlot::AndroidSideWork, FramePhase::MainThreadPosts, "AndroidSideWork"},
     // Callbacks from the Android side come first: what a callback posts to the main thread runs
     // in the same frame.
     FrameSlotInfo{FrameSlot::AndroidCallbacks, FramePhase::MainThreadPosts, "AndroidCallbacks"},

@@ -109,6 +109,11 @@ std::string WriteArguments(const std::vector<JavaValue>& args) {
   return out;
 }
 
+void CallJournal::Add(StaticCall call) {
+  if (calls_.size() == kLength) calls_.pop_front();
+  calls_.push_back(std::move(call));
+}
+
 void AndroidCallRoute::Use(std::shared_ptr<AndroidCalls> backend) {
   Runtime::Current().Facility<AndroidSide>();
   backend_ = std::move(backend);
@@ -189,12 +194,13 @@ std::optional<std::string> AndroidClass::CallReturning<std::optional<std::string
 }
 
 AndroidSide::AndroidSide() {
+  Runtime::Current().AddPhaseWork(FrameSlot::AndroidSideWork, [this] { RunFrameWork(); });
   Runtime::Current().AddPhaseWork(FrameSlot::AndroidCallbacks, [this] { DeliverDue(); });
 }
 
 JavaValue AndroidSide::Serve(StaticCall call, JavaResultKind kind) {
-  calls_.push_back(call);
-  if (observer_) observer_(calls_.back());
+  journal_.Add(call);
+  if (observer_) observer_(journal_.Calls().back());
 
   const auto it = scripts_.find(call.method);
   if (it == scripts_.end()) return EmptyOf(kind);
@@ -206,7 +212,7 @@ JavaValue AndroidSide::Serve(StaticCall call, JavaResultKind kind) {
   for (const auto& cb : script.callbacks) {
     std::optional<std::string> argument;
     if (cb.argument) argument = FillArguments(*cb.argument, call.args);
-    pending_.push_back({now + std::max(cb.afterFrames, 1), cb.object, cb.method, std::move(argument)});
+    pending_.Schedule(now + std::max(cb.afterFrames, 1), {cb.object, cb.method, std::move(argument)});
   }
 
   std::optional<JavaValue> result = script.result;
@@ -264,24 +270,28 @@ void AndroidSide::Deliver(std::string_view object, std::string_view method,
 
 void AndroidSide::DeliverAfterFrames(int frames, std::string object, std::string method,
                                      std::optional<std::string> argument) {
-  pending_.push_back({Runtime::Current().Frame() + std::max(frames, 1), std::move(object), std::move(method),
-                      std::move(argument)});
+  pending_.Schedule(Runtime::Current().Frame() + std::max(frames, 1),
+                    {std::move(object), std::move(method), std::move(argument)});
 }
 
 void AndroidSide::DeliverSent() {
   for (auto& sent : SentCallbacks::TakeAll()) Deliver(sent.object, sent.method, std::move(sent.argument));
 }
 
+void AndroidSide::RunFrameWork() {
+  if (!frameWork_) return;
+  // A copy runs: the work may end itself.
+  const auto work = frameWork_;
+  RunLoggingFailure("the Android side's frame work", work);
+}
+
 void AndroidSide::DeliverDue() {
-  if (frameWork_) frameWork_();
-  const std::int64_t now = Runtime::Current().Frame();
-  // Snapshot, then drain: what a callback schedules or sends waits for a later frame.
-  std::vector<Pending> due, waiting;
-  for (auto& p : pending_) (p.dueFrame <= now ? due : waiting).push_back(std::move(p));
-  pending_.swap(waiting);
+  // What a callback schedules or sends waits for a later frame.
   std::vector<SentCallback> sent = SentCallbacks::TakeAll();
-  for (auto& p : due) Deliver(p.object, p.method, std::move(p.argument));
-  for (auto& s : sent) Deliver(s.object, s.method, std::move(s.argument));
+  pending_.DeliverDue(Runtime::Current().Frame(),
+                      [this](Pending& p) { Deliver(p.object, p.method, std::move(p.argument)); });
+  for (auto& s : sent)
+    RunLoggingFailure(kCallbackFailure, [&] { Deliver(s.object, s.method, std::move(s.argument)); });
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/TextError.h"
+#include "platform/events/DueQueue.h"
 
 namespace platform {
 
@@ -26,6 +28,19 @@ struct StaticCall {
   std::string className;
   std::string method;
   std::vector<JavaValue> args;
+};
+
+// The latest calls a double of the Android side received, oldest first, for tests to read. It keeps
+// the last kLength and forgets older ones, so a long run's memory stays flat.
+class CallJournal {
+ public:
+  static constexpr std::size_t kLength = 1024;
+  void Add(StaticCall call);
+  const std::deque<StaticCall>& Calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::deque<StaticCall> calls_;
 };
 
 // The arguments as one JSON array in call order: strings, integers, booleans, null for none.
@@ -131,11 +146,11 @@ class AndroidClass {
 
 // The recording stand-in of the Android side, one per Runtime (Runtime::Facility<AndroidSide>()),
 // and the named-callback delivery of the runtime, whichever backend serves the calls.
-// Every call is recorded. Unscripted results are false, 0 and none. In the main-thread phase of
-// each frame, first the frame work of the Android side runs (a double's own delayed callbacks), then
+// Every call is recorded in a bounded journal. Unscripted results are false, 0 and none. In the main-thread
+// phase of each frame, first the frame work of the Android side runs (a double's own delayed callbacks), then
 // the scripted callbacks and delayed deliveries due arrive, in the order they were scheduled, then
 // the callbacks sent so far (SentCallbacks), in the order sent. What a delivery sends or schedules
-// waits for a later frame.
+// waits for a later frame; one that fails is logged and the others still arrive.
 class AndroidSide : public AndroidCalls, public AndroidAnswers {
  public:
   AndroidSide();
@@ -144,8 +159,9 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
   // of the wrong kind.
   JavaValue Serve(StaticCall call, JavaResultKind kind) override;
 
-  const std::vector<StaticCall>& Calls() const { return calls_; }
-  void ClearCalls() { calls_.clear(); }
+  // The latest calls (CallJournal).
+  const std::deque<StaticCall>& Calls() const { return journal_.Calls(); }
+  void ClearCalls() { journal_.Clear(); }
   // Sees every call as it is made (the player's trace).
   void SetCallObserver(std::function<void(const StaticCall&)> observer) { observer_ = std::move(observer); }
 
@@ -162,16 +178,15 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
   // The same, in the main-thread phase `frames` frames from now (at least the next frame).
   void DeliverAfterFrames(int frames, std::string object, std::string method,
                           std::optional<std::string> argument = {});
-  std::size_t PendingDeliveries() const { return pending_.size(); }
+  std::size_t PendingDeliveries() const { return pending_.Size(); }
   // Delivers now, in order, what the Android side has sent so far (SentCallbacks).
   void DeliverSent();
-  // Work of the Android side's own in each main-thread phase, before the deliveries; one at a time,
-  // an empty function ends it.
+  // Work of the Android side's own, in its own slot of each frame (AndroidSideWork) just before the
+  // deliveries; one at a time, an empty function ends it. What it throws is logged.
   void SetFrameWork(std::function<void()> work) { frameWork_ = std::move(work); }
 
  private:
   struct Pending {
-    std::int64_t dueFrame;
     std::string object;
     std::string method;
     std::optional<std::string> argument;
@@ -183,12 +198,14 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
     std::optional<std::string> failure;
   };
   void DeliverDue();
+  void RunFrameWork();
 
-  std::vector<StaticCall> calls_;
+  CallJournal journal_;
   std::function<void(const StaticCall&)> observer_;
   std::function<void()> frameWork_;
   std::map<std::string, Script, std::less<>> scripts_;
-  std::vector<Pending> pending_;
+  static constexpr std::string_view kCallbackFailure = "an Android callback";
+  DueQueue<Pending> pending_{kCallbackFailure};
 };
 
 }  // namespace platform

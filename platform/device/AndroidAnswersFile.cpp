@@ -32,7 +32,7 @@
 // (a string, or absent / null for no text), "{N}" is replaced by the call's argument N: integers in
 // decimal, booleans as true/false, none as nothing.
 // A failure makes every call of the method fail with that text; the call then yields false, 0 or none.
-// "webView" scripts the in-app web view's stand-in (platform/device/WebView.h): what every page reads
+// "webView" scripts the in-app web view's stand-in (platform/device/PageView.h): what every page reads
 // as its user agent, and per link, or per pattern ending in "*" that a link begins with, how its load
 // ends: "answer" is "loaded" (default), "error" or "httpError"; "text" the error text or status code;
 // "cookies" the cookies a loaded page reports; "afterFrames" (at least 1, default 2) when.
@@ -47,7 +47,7 @@
 #include <vector>
 
 #include "platform/data/JsonParse.h"
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 
 namespace platform {
 namespace {

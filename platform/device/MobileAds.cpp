@@ -99,8 +99,7 @@ NativeAdNetwork::NativeAdNetwork() {
   completions_.reserve(kRoom);
   runningCompletions_.reserve(kRoom);
   loaders_.reserve(kRoom);
-  scheduled_.reserve(kRoom);
-  due_.reserve(kRoom);
+  scheduled_.Reserve(kRoom);
   Runtime::Current().AddPhaseWork(FrameSlot::NativeAdEvents, [this] { DeliverDue(); });
 }
 
@@ -113,8 +112,7 @@ std::uint64_t NativeAdNetwork::AddCompletion(std::function<void()> run) {
   if (!initialising_ && !initialised_) {
     initialising_ = true;
     if (script_.initialiseAfterFrames)
-      scheduled_.push_back(
-          {frame + std::max(*script_.initialiseAfterFrames, 1), EventKind::Initialised, 0, 0, {}, 0});
+      Schedule(*script_.initialiseAfterFrames, {EventKind::Initialised, 0, 0, {}, 0});
   }
   completions_.push_back({++nextTicket_, frame, std::move(run)});
   return nextTicket_;
@@ -122,7 +120,7 @@ std::uint64_t NativeAdNetwork::AddCompletion(std::function<void()> run) {
 
 void NativeAdNetwork::DropRequests(const NativeAdLoader& loader) {
   const std::uint64_t id = loader.Id();
-  std::erase_if(scheduled_, [id](const Scheduled& s) {
+  scheduled_.DropIf([id](const Scheduled& s) {
     return s.loaderId == id && (s.kind == EventKind::Loaded || s.kind == EventKind::Failed);
   });
 }
@@ -151,78 +149,73 @@ void NativeAdNetwork::Request(NativeAdLoader& loader) {
   const NativeAdAnswer& answer = AnswerAt(index);
   if (answer.kind == NativeAdAnswer::Kind::Unanswered) return;
   const EventKind kind = answer.kind == NativeAdAnswer::Kind::Loaded ? EventKind::Loaded : EventKind::Failed;
-  scheduled_.push_back(
-      {Runtime::Current().Frame() + std::max(answer.afterFrames, 1), kind, loader.Id(), index, {}, 0});
+  Schedule(answer.afterFrames, {kind, loader.Id(), index, {}, 0});
 }
 
 void NativeAdNetwork::OnRegistered(const std::shared_ptr<NativeAd>& ad) {
   // The first registered view is the advertisement on screen: its impression and click follow.
   if (ad->shownScheduled_) return;
   ad->shownScheduled_ = true;
-  const std::int64_t frame = Runtime::Current().Frame();
   if (ad->impressionAfterFrames_) {
-    const std::int64_t at = frame + std::max(*ad->impressionAfterFrames_, 1);
-    scheduled_.push_back({at, EventKind::Impression, ad->loaderId_, 0, ad, 0});
+    const int after = std::max(*ad->impressionAfterFrames_, 1);
+    Schedule(after, {EventKind::Impression, ad->loaderId_, 0, ad, 0});
     for (const std::int64_t value : ad->paidValues_)
-      scheduled_.push_back({at + 1, EventKind::Paid, ad->loaderId_, 0, ad, value});
+      Schedule(after + 1, {EventKind::Paid, ad->loaderId_, 0, ad, value});
   }
-  if (ad->clickAfterFrames_)
-    scheduled_.push_back(
-        {frame + std::max(*ad->clickAfterFrames_, 1), EventKind::Clicked, ad->loaderId_, 0, ad, 0});
+  if (ad->clickAfterFrames_) Schedule(*ad->clickAfterFrames_, {EventKind::Clicked, ad->loaderId_, 0, ad, 0});
+}
+
+void NativeAdNetwork::Schedule(int afterFrames, Scheduled event) {
+  scheduled_.Schedule(Runtime::Current().Frame() + std::max(afterFrames, 1), std::move(event));
+}
+
+void NativeAdNetwork::DeliverEvent(const Scheduled& event) {
+  switch (event.kind) {
+    case EventKind::Initialised:
+      initialised_ = true;
+      initialising_ = false;
+      Note("initialised");
+      break;
+    case EventKind::Loaded:
+    case EventKind::Failed: {
+      NativeAdLoader* loader = FindLoader(event.loaderId);
+      if (loader == nullptr) break;  // destroyed meanwhile: the answer goes nowhere
+      const NativeAdAnswer& answer = AnswerAt(event.answer);
+      if (event.kind == EventKind::Failed) {
+        Note("failed {}", answer.failure);
+        // A copy runs: the handler may destroy the loader it belongs to.
+        if (const auto handler = loader->onFailed) handler(answer.failure);
+        break;
+      }
+      auto ad = std::make_shared<NativeAd>(*this, ++adCount_, loader->Id(), answer);
+      Note("loaded ad {}", ad->Number());
+      if (const auto handler = loader->onLoaded) handler(ad);
+      break;
+    }
+    case EventKind::Impression:
+    case EventKind::Clicked:
+    case EventKind::Paid: {
+      const std::shared_ptr<NativeAd> ad = event.ad.lock();
+      if (!ad || ad->IsDestroyed()) break;
+      if (event.kind == EventKind::Paid) {
+        Note("paid ad {} {}", ad->Number(), event.value);
+        if (const auto handler = ad->paid_) handler(event.value);
+        break;
+      }
+      const bool impression = event.kind == EventKind::Impression;
+      Note("{} ad {}", impression ? "impression" : "clicked", ad->Number());
+      NativeAdLoader* loader = FindLoader(event.loaderId);
+      if (loader == nullptr) break;
+      if (const auto handler = impression ? loader->onImpression : loader->onClicked) handler();
+      break;
+    }
+  }
 }
 
 void NativeAdNetwork::DeliverDue() {
   const std::int64_t frame = Runtime::Current().Frame();
-  // Snapshot, then deliver: what an event schedules for this frame waits for the next one.
-  due_.clear();
-  std::erase_if(scheduled_, [&](const Scheduled& s) {
-    if (s.dueFrame > frame) return false;
-    due_.push_back(s);
-    return true;
-  });
-  for (const Scheduled& event : due_) {
-    switch (event.kind) {
-      case EventKind::Initialised:
-        initialised_ = true;
-        initialising_ = false;
-        Note("initialised");
-        break;
-      case EventKind::Loaded:
-      case EventKind::Failed: {
-        NativeAdLoader* loader = FindLoader(event.loaderId);
-        if (loader == nullptr) break;  // destroyed meanwhile: the answer goes nowhere
-        const NativeAdAnswer& answer = AnswerAt(event.answer);
-        if (event.kind == EventKind::Failed) {
-          Note("failed {}", answer.failure);
-          // A copy runs: the handler may destroy the loader it belongs to.
-          if (const auto handler = loader->onFailed) handler(answer.failure);
-          break;
-        }
-        auto ad = std::make_shared<NativeAd>(*this, ++adCount_, loader->Id(), answer);
-        Note("loaded ad {}", ad->Number());
-        if (const auto handler = loader->onLoaded) handler(ad);
-        break;
-      }
-      case EventKind::Impression:
-      case EventKind::Clicked:
-      case EventKind::Paid: {
-        const std::shared_ptr<NativeAd> ad = event.ad.lock();
-        if (!ad || ad->IsDestroyed()) break;
-        if (event.kind == EventKind::Paid) {
-          Note("paid ad {} {}", ad->Number(), event.value);
-          if (const auto handler = ad->paid_) handler(event.value);
-          break;
-        }
-        const bool impression = event.kind == EventKind::Impression;
-        Note("{} ad {}", impression ? "impression" : "clicked", ad->Number());
-        NativeAdLoader* loader = FindLoader(event.loaderId);
-        if (loader == nullptr) break;
-        if (const auto handler = impression ? loader->onImpression : loader->onClicked) handler();
-        break;
-      }
-    }
-  }
-  due_.clear();
+  // What an event schedules for this frame waits for the next one.
+  scheduled_.DeliverDue(frame, [this](const Scheduled& event) { DeliverEvent(event); });
   if (!initialised_) return;
   // Completions asked for in an earlier frame run now, in the order they were asked for.
   runningCompletions_.clear();

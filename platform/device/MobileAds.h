@@ -18,6 +18,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/data/Texture.h"
+#include "platform/events/DueQueue.h"
 
 namespace platform {
 
@@ -156,8 +157,8 @@ class MobileAds {
 
 // The runtime's stand-in network: its script, its pending events and an observer of everything it
 // does (the player's trace). Events are delivered in the NativeAdEvents slot of the frame they are
-// due in, in the order they were scheduled; its per-frame work does not allocate once its lists
-// have reached their sizes.
+// due in, in the order they were scheduled; a handler that throws is logged and the events after it
+// still arrive. Its per-frame work does not allocate once its lists have reached their sizes.
 class NativeAdNetwork {
  public:
   NativeAdNetwork();
@@ -188,7 +189,6 @@ class NativeAdNetwork {
 
   enum class EventKind : std::uint8_t { Initialised, Loaded, Failed, Impression, Clicked, Paid };
   struct Scheduled {
-    std::int64_t dueFrame;
     EventKind kind;
     std::uint64_t loaderId;
     std::size_t answer;          // index into the script's loads (Loaded, Failed)
@@ -214,6 +214,8 @@ class NativeAdNetwork {
   }
   NativeAdLoader* FindLoader(std::uint64_t id) const;
   const NativeAdAnswer& AnswerAt(std::size_t index) const;
+  void Schedule(int afterFrames, Scheduled event);
+  void DeliverEvent(const Scheduled& event);
   void DeliverDue();
 
   NativeAdScript script_;
@@ -223,8 +225,7 @@ class NativeAdNetwork {
   std::vector<Completion> completions_;
   std::vector<Completion> runningCompletions_;
   std::vector<NativeAdLoader*> loaders_;
-  std::vector<Scheduled> scheduled_;
-  std::vector<Scheduled> due_;
+  DueQueue<Scheduled> scheduled_{"an advertisement network event"};
   std::uint64_t nextTicket_ = 0;
   std::uint64_t nextLoaderId_ = 0;
   std::uint64_t loadCount_ = 0;

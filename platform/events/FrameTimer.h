@@ -3,12 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/events/Disposable.h"
+#include "platform/events/DueQueue.h"
 
 namespace platform {
 
@@ -16,7 +15,9 @@ namespace platform {
 // - After(n) called in frame F (or between the steps after F) fires in the reactive phase of frame
 //   F + n. A timer that becomes due while timers are firing (n <= 0 from inside one) fires in the next
 //   frame's pass, never in the pass that is running.
-// - Timers due in the same frame fire in the order they were made.
+// - Timers due in the same frame fire in the order they were made; one that throws is logged and the
+//   others still fire.
+// - A cancelled timer lets go of its action at once.
 class FrameTimer {
  public:
   FrameTimer();
@@ -28,15 +29,12 @@ class FrameTimer {
   static std::size_t PendingCount();
 
  private:
-  struct Pending {
-    std::int64_t dueFrame;
-    std::shared_ptr<bool> cancelled;
+  // Shared with the handle; an empty action has fired or been cancelled.
+  struct Timer {
     std::function<void()> action;
   };
-  void Update();
 
-  std::vector<Pending> pending_;
-  bool firing_ = false;
+  DueQueue<std::shared_ptr<Timer>> due_{"a frame timer"};
 };
 
 }  // namespace platform

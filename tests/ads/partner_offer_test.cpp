@@ -19,7 +19,7 @@
 #include "platform/core/Transform.h"
 #include "platform/data/ObjectPool.h"
 #include "platform/device/Application.h"
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 #include "platform/ui/UiTags.h"
 #include "platform/ui/Widgets.h"
 #include "shell/AppScene.h"
@@ -251,6 +251,24 @@ TEST_F(PartnerOfferTest, ALocalPageIsCopiedFromTheStreamingAssetsIntoTheCacheAnd
   const auto bundled = std::filesystem::path(PRANK_BUNDLED_ASSETS_DIR) / "StreamingAssets" / "Offer";
   for (const char* file : {"index.jpg", "index.js", "index.html"})
     EXPECT_EQ(std::filesystem::file_size(cached / file), std::filesystem::file_size(bundled / file)) << file;
+}
+
+// A blank, "#", "%" or "?" in the page's path is part of the path: the link encodes it and the page
+// loads from the cache.
+TEST_F(PartnerOfferTest, ALocalPageWhosePathHoldsLinkCharactersLoadsFromTheCache) {
+  const std::filesystem::path streaming = data.Path() / "streaming";
+  std::filesystem::create_directories(streaming / "My Offer #1");
+  for (const char* file : {"100% ?.jpg", "100% ?.js", "100% ?.html"})
+    std::ofstream(streaming / "My Offer #1" / file) << file;
+  platform::Application::SetStreamingAssetsFolder(streaming.string());
+  WebView& screen = SpawnScreen();
+  screen.Init("My Offer #1/100% ?.html");
+  Frames(7);
+  const std::string page =
+      platform::FileLink((data.Path() / "cache" / "My Offer #1" / "100% ?.html").string());
+  EXPECT_TRUE(page.ends_with("/My%20Offer%20%231/100%25%20%3F.html")) << page;
+  EXPECT_EQ(journal, (Texts{"f5 load " + page, "f7 script Hostra.call('ua=' + navigator.userAgent)"}));
+  EXPECT_EQ(log.Tagged(), (Texts{"log CallOnStarted[" + page + "]", "log CallOnLoaded[" + page + "]"}));
 }
 
 TEST_F(PartnerOfferTest, StreamingAssetsBehindALinkAreFetchedOneFileAFrame) {

@@ -154,8 +154,8 @@ void JavaDouble::AwaitSending() { Control("AwaitSending", {}); }
 
 void JavaDouble::Observe(StaticCall call) {
   call.className = className_;
-  calls_.push_back(std::move(call));
-  if (observer_) observer_(calls_.back());
+  journal_.Add(std::move(call));
+  if (observer_) observer_(journal_.Calls().back());
 }
 
 }  // namespace platform::jni

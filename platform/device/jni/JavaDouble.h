@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +37,9 @@ class JavaDouble final : public AndroidAnswers {
   void Fail(std::string method, std::string error) override;
   void ClearScript(const std::string& method) override;
 
-  const std::vector<StaticCall>& Calls() const { return calls_; }
-  void ClearCalls() { calls_.clear(); }
+  // The latest calls (CallJournal).
+  const std::deque<StaticCall>& Calls() const { return journal_.Calls(); }
+  void ClearCalls() { journal_.Clear(); }
   void SetCallObserver(std::function<void(const StaticCall&)> observer) { observer_ = std::move(observer); }
 
   // The double sends the scripted callbacks due by the current runtime's frame (AndroidSide's
@@ -60,7 +62,7 @@ class JavaDouble final : public AndroidAnswers {
 
   std::shared_ptr<JniAndroidCalls> jni_;
   std::string className_;
-  std::vector<StaticCall> calls_;
+  CallJournal journal_;
   std::function<void(const StaticCall&)> observer_;
 };
 

@@ -144,7 +144,7 @@ struct AttachedThread {
 JavaVmSettings DesktopJavaVmSettings(const std::vector<std::string>& extraOptions) {
   JavaVmSettings settings;
   settings.classPath = {PRANK_JAVA_CLASS_PATH};
-  settings.options = {"-Xrs", "-XX:+UseSerialGC"};
+  settings.options = {"-Xrs", "-XX:+UseSerialGC", "-Xmn1m"};
   settings.options.insert(settings.options.end(), extraOptions.begin(), extraOptions.end());
   return settings;
 }

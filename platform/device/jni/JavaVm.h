@@ -22,7 +22,9 @@ struct JavaVmSettings {
 };
 
 // The settings of this desktop build's VM: the build's Java classes (the callback entry, the double)
-// on the class path, the process's own signal handling kept (-Xrs), one collector thread, then
+// on the class path, the process's own signal handling kept (-Xrs), one collector thread, a young
+// generation of 1 MB (the texts of each call are garbage at once: a young generation sized for a
+// server would take hundreds of megabytes of memory before its first collection), then
 // `extraOptions`. The player and the tests start their VM with these, so they can share one.
 JavaVmSettings DesktopJavaVmSettings(const std::vector<std::string>& extraOptions);
 

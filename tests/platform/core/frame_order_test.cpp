@@ -20,7 +20,7 @@
 #include "platform/device/Android.h"
 #include "platform/device/Audio.h"
 #include "platform/device/MobileAds.h"
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 #include "platform/events/FrameTimer.h"
 #include "platform/events/Reactive.h"
 #include "platform/ui/Ui.h"

@@ -6,10 +6,10 @@
 
 #include "NestedJson.h"
 #include "PlatformFixture.h"
+#include "platform/core/Scene.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
-#include "platform/core/Scene.h"
 
 using platform::AndroidClass;
 using platform::AndroidSide;
@@ -59,6 +59,15 @@ TEST_F(AndroidTest, CallsAreRecordedWithClassMethodAndArgumentKindsInOrder) {
   EXPECT_TRUE(std::holds_alternative<std::int64_t>(call.args[2]));
   EXPECT_EQ(platform::WriteArguments(call.args), R"(["q\"\n/\u00e9",-5,1099511627776,true,null])");
   EXPECT_EQ(platform::WriteArguments(Side().Calls()[1].args), "[]");
+}
+
+// However long the run, the journal holds only the latest calls, the newest last.
+TEST_F(AndroidTest, TheJournalKeepsTheLatestCallsOnly) {
+  constexpr auto kLength = platform::CallJournal::kLength;
+  for (std::size_t i = 0; i < kLength + 10; ++i) bridge.Call("Count", {static_cast<std::int32_t>(i)});
+  ASSERT_EQ(Side().Calls().size(), kLength);
+  EXPECT_EQ(Side().Calls().front().args, std::vector<JavaValue>{std::int32_t{10}});
+  EXPECT_EQ(Side().Calls().back().args, std::vector<JavaValue>{static_cast<std::int32_t>(kLength + 9)});
 }
 
 TEST_F(AndroidTest, ResultsComeFromTheScriptAndFailuresYieldTheEmptyValue) {
@@ -131,6 +140,21 @@ TEST_F(AndroidTest, DeliveryReachesTheFirstLiveObjectAndContainsWhatACallbackRai
                                                     "warn callback Unknown: Sdk has no such method"}));
 }
 
+// The Android side's own frame work runs just before the deliveries; when it throws, that is logged
+// and the deliveries due still arrive in that frame.
+TEST_F(AndroidTest, FrameWorkThatThrowsLeavesTheDeliveriesOfItsFrame) {
+  Receiver("Sdk", "sdk");
+  Side().SetFrameWork([this] {
+    journal.push_back("work f" + std::to_string(Rt().Frame()));
+    throw std::runtime_error("the side is gone");
+  });
+  Side().DeliverAfterFrames(1, "Sdk", "Note", "due");
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"work f1", "sdk f1 due"}));
+  EXPECT_EQ(log.Tagged(),
+            std::vector<std::string>{"error the Android side's frame work failed: the side is gone"});
+}
+
 TEST_F(AndroidTest, AnswersFileIsAppliedWholeOrNotAtAll) {
   Receiver("TavroSdkHelper", "sdk");
   const auto problem = platform::LoadAndroidAnswers(Side(), R"({
@@ -176,12 +200,12 @@ TEST_F(AndroidTest, AnswersFileIsAppliedWholeOrNotAtAll) {
   for (const std::string& text : {R"({"failures": {"A": )" + deep + R"(}, "results": {"IsOnline": false}})",
                                   R"({"results": {"IsOnline": false}, "failures": {"A": )" + deep + "}}"})
     EXPECT_EQ(platform::LoadAndroidAnswers(Side(), text, "X"), "nested deeper than 64 levels");
-  EXPECT_EQ(platform::LoadAndroidAnswers(Side(), R"({"results": {"A": {"k": )" +
-                                                     testing_support::NestedArrays(61) + "}}}", "X"),
+  EXPECT_EQ(platform::LoadAndroidAnswers(
+                Side(), R"({"results": {"A": {"k": )" + testing_support::NestedArrays(61) + "}}}", "X"),
             "result of A for key k is not a boolean, 32-bit integer, string or null")
       << "64 levels are read";
-  EXPECT_EQ(platform::LoadAndroidAnswers(Side(), R"({"results": {"A": {"k": )" +
-                                                     testing_support::NestedArrays(62) + "}}}", "X"),
+  EXPECT_EQ(platform::LoadAndroidAnswers(
+                Side(), R"({"results": {"A": {"k": )" + testing_support::NestedArrays(62) + "}}}", "X"),
             "nested deeper than 64 levels");
   const std::string withNul = std::string(R"({"results": {"IsOnline": false}})") + '\0';
   EXPECT_EQ(platform::LoadAndroidAnswers(Side(), withNul, "X"), "not valid JSON");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,19 @@ TEST_F(MobileAdsTest, ADestroyedLoadersAnswerGoesNowhere) {
   loader.reset();
   Frames(5);
   EXPECT_TRUE(journal.empty());
+}
+
+// A handler that throws is logged as a failing hook is; the other answer of that frame still arrives.
+TEST_F(MobileAdsTest, AThrowingHandlerLeavesTheOtherAnswersOfItsFrame) {
+  Network().SetScript({1, {Loaded("one", 1)}});
+  auto throwing = MakeLoader("unit-1");
+  throwing->onLoaded = [](const std::shared_ptr<NativeAd>&) { throw std::runtime_error("no room"); };
+  auto second = MakeLoader("unit-2");
+  throwing->Load();
+  second->Load();
+  Frames(1);
+  EXPECT_EQ(journal, Texts{"f1 loaded one"});
+  EXPECT_EQ(log.Tagged(), Texts{"error an advertisement network event failed: no room"});
 }
 
 // The impression and the click count from the first registration of one of the advertisement's

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PlatformFixture.h"
+#include "platform/core/Threads.h"
 #include "platform/events/FrameTimer.h"
 #include "platform/events/Reactive.h"
-#include "platform/core/Threads.h"
 
 namespace {
 
@@ -43,6 +45,27 @@ TEST_F(FrameTimerTest, AFrameIsCountedFromTheFrameOfTheRequestWhicheverPhaseItCa
   EXPECT_TRUE(fired.empty());
   Frames(1);
   EXPECT_EQ(fired, (std::vector<std::string>{"f5 posted", "f5 from a timer"}));
+}
+
+// A timer that throws, whatever it throws, is logged as a failing hook is, and the next timer due in
+// the same frame still fires.
+TEST_F(FrameTimerTest, ATimerThatThrowsLeavesTheNextTimerOfItsFrame) {
+  const struct {
+    std::function<void()> fail;
+    std::string logged;
+  } cases[] = {
+      {[] { throw std::runtime_error("broken"); }, "error a frame timer failed: broken"},
+      {[] { throw 7; }, "error a frame timer failed"},
+  };
+  for (const auto& c : cases) {
+    fired.clear();
+    log.Clear();
+    FrameTimer::After(1, c.fail);
+    FrameTimer::After(1, Mark("next"));
+    Frames(1);
+    EXPECT_EQ(fired, std::vector<std::string>{"f" + std::to_string(Rt().Frame()) + " next"}) << c.logged;
+    EXPECT_EQ(log.Tagged(), std::vector<std::string>{c.logged});
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 package platform.device;
 
 import java.util.ArrayList;
+import java.util.Comparator;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.PriorityQueue;
 
 /**
  * The Java double of an Android side: the static methods of the side's own class hand each call
@@ -47,12 +49,14 @@ public final class AndroidDouble {
 
   private static final class Pending {
     final long dueFrame;
+    final long order; // of scheduling: callbacks due in one frame go in that order
     final String object;
     final String method;
     final String argument;
 
-    Pending(long dueFrame, String object, String method, String argument) {
+    Pending(long dueFrame, long order, String object, String method, String argument) {
       this.dueFrame = dueFrame;
+      this.order = order;
       this.object = object;
       this.method = method;
       this.argument = argument;
@@ -68,7 +72,11 @@ public final class AndroidDouble {
   }
 
   private static final Map<String, Script> scripts = new HashMap<>();
-  private static final List<Pending> pending = new ArrayList<>();
+  // Earliest due first, so a frame looks only at what has come due.
+  private static final PriorityQueue<Pending> pending =
+      new PriorityQueue<>(
+          Comparator.<Pending>comparingLong(p -> p.dueFrame).thenComparingLong(p -> p.order));
+  private static long scheduled = 0;
   private static final List<Thread> senders = new ArrayList<>();
 
   /** The host sees each call as the Android side received it; a text argument may be null. */
@@ -137,12 +145,12 @@ public final class AndroidDouble {
 
   /** Sends the scripted callbacks due by this frame, in the order they were scheduled. */
   public static void SendDue(long frame) {
-    List<Pending> due = new ArrayList<>();
+    List<Pending> due;
     synchronized (AndroidDouble.class) {
-      List<Pending> waiting = new ArrayList<>();
-      for (Pending p : pending) (p.dueFrame <= frame ? due : waiting).add(p);
-      pending.clear();
-      pending.addAll(waiting);
+      Pending first = pending.peek();
+      if (first == null || first.dueFrame > frame) return;
+      due = new ArrayList<>();
+      while (!pending.isEmpty() && pending.peek().dueFrame <= frame) due.add(pending.poll());
     }
     for (Pending p : due) NamedCallbacks.Send(p.object, p.method, p.argument);
   }
@@ -238,7 +246,9 @@ public final class AndroidDouble {
         long now = HostFrame();
         for (Callback cb : script.callbacks) {
           String argument = cb.argument == null ? null : fill(cb.argument, args);
-          pending.add(new Pending(now + Math.max(cb.afterFrames, 1), cb.object, cb.method, argument));
+          pending.add(
+              new Pending(
+                  now + Math.max(cb.afterFrames, 1), scheduled++, cb.object, cb.method, argument));
         }
       }
       Object result = script.hasResult ? script.result : null;

@@ -1,4 +1,4 @@
-#include "platform/device/WebView.h"
+#include "platform/device/PageView.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,11 +7,36 @@
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/PercentEncoding.h"
+#include "platform/device/Application.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+
+// The file a "file://" link names: its path up to a query or fragment, with the escapes undone.
+std::filesystem::path LocalPathOf(std::string_view link) {
+  std::string_view path = link.substr(kFileScheme.size());
+  path = path.substr(0, path.find_first_of("?#"));
+  return std::filesystem::path(PercentDecoded(path));
+}
+
+// Whether `path`, with its links and ".." resolved, lies inside one of the app's own folders.
+bool InsideAppFolders(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  if (ec) return false;
+  for (const std::string& folder :
+       {Application::StreamingAssetsFolder(), Application::TemporaryCacheFolder()}) {
+    if (folder.empty() || folder.find("://") != std::string::npos) continue;
+    const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+    if (ec) continue;
+    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    if (rootEnd == root.end() && pathAt != resolved.end()) return true;
+  }
+  return false;
+}
 
 std::string_view SkipBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -77,6 +102,17 @@ std::optional<std::string> EvaluatePageCall(std::string_view script, std::string
   }
 }
 
+std::string FileLink(std::string_view path) {
+  std::string link(kFileScheme);
+  for (std::size_t start = 0;;) {
+    const auto slash = path.find('/', start);
+    link += PercentEncoded(path.substr(start, slash - start));
+    if (slash == std::string_view::npos) return link;
+    link += '/';
+    start = slash + 1;
+  }
+}
+
 // --- PageView ----------------------------------------------------------------------------------
 
 void PageView::Init(PageViewCallbacks callbacks, PageViewOptions options) {
@@ -133,7 +169,10 @@ void PageView::EvaluateJS(const std::string& script) {
 // --- WebPages ----------------------------------------------------------------------------------
 
 WebPages::WebPages() {
-  Runtime::Current().AddPhaseWork(FrameSlot::WebViewCallbacks, [this] { DeliverDue(); });
+  // What a callback schedules waits for a later frame.
+  Runtime::Current().AddPhaseWork(FrameSlot::WebViewCallbacks, [this] {
+    pending_.DeliverDue(Runtime::Current().Frame(), [this](const Delivery& delivery) { Deliver(delivery); });
+  });
 }
 
 WebPages& WebPages::Get() { return Runtime::Current().Facility<WebPages>(); }
@@ -163,8 +202,12 @@ PageAnswer WebPages::AnswerFor(const std::string& link) const {
   if (best != nullptr) return *best;
   PageAnswer unscripted;
   if (link.starts_with(kFileScheme)) {
+    const std::filesystem::path path = LocalPathOf(link);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(link.substr(kFileScheme.size())), ec)) {
+    if (path.native().find('\0') != std::string::npos || !InsideAppFolders(path)) {
+      unscripted.kind = PageAnswer::Kind::Error;
+      unscripted.text = "net::ERR_ACCESS_DENIED";
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
       unscripted.kind = PageAnswer::Kind::Error;
       unscripted.text = "net::ERR_FILE_NOT_FOUND";
     }
@@ -173,56 +216,43 @@ PageAnswer WebPages::AnswerFor(const std::string& link) const {
 }
 
 void WebPages::Schedule(PageView& page, int afterFrames, Callback callback, std::string text) {
-  pending_.push_back(
-      {Ref<PageView>(page), page.load_, Runtime::Current().Frame() + afterFrames, callback, std::move(text)});
+  pending_.Schedule(Runtime::Current().Frame() + afterFrames,
+                    {Ref<PageView>(page), page.load_, callback, std::move(text)});
 }
 
 void WebPages::Notify(EventKind kind, const std::string& text) const {
   if (observer_) observer_(kind, text);
 }
 
-void WebPages::DeliverDue() {
-  if (pending_.empty()) return;
-  const std::int64_t now = Runtime::Current().Frame();
-  // Snapshot, then deliver: what a callback schedules waits for a later frame.
-  for (auto& delivery : pending_)
-    if (delivery.dueFrame <= now) due_.push_back(std::move(delivery));
-  std::erase_if(pending_, [now](const Delivery& d) { return d.dueFrame <= now; });
-  for (auto& delivery : due_) {
-    PageView* page = delivery.page.Get();
-    if (page == nullptr || !page->IsAlive() || page->load_ != delivery.load) continue;
-    const PageViewCallbacks& callbacks = page->callbacks_;
-    const std::function<void(const std::string&)>* target = nullptr;
-    switch (delivery.callback) {
-      case Callback::FromPage:
-        target = &callbacks.fromPage;
-        break;
-      case Callback::Error:
-        target = &callbacks.error;
-        break;
-      case Callback::HttpError:
-        target = &callbacks.httpError;
-        break;
-      case Callback::Loaded:
-        target = &callbacks.loaded;
-        break;
-      case Callback::Started:
-        target = &callbacks.started;
-        break;
-      case Callback::Cookies:
-        target = &callbacks.cookies;
-        break;
-    }
-    if (target == nullptr || !*target) continue;
-    // A callback may load anew or destroy the page; it is handed a copy of its own text.
-    const auto handler = *target;
-    try {
-      handler(delivery.text);
-    } catch (const std::exception& e) {
-      EngineLog::Error(std::string("a page view callback failed: ") + e.what());
-    }
+void WebPages::Deliver(const Delivery& delivery) {
+  PageView* page = delivery.page.Get();
+  if (page == nullptr || !page->IsAlive() || page->load_ != delivery.load) return;
+  const PageViewCallbacks& callbacks = page->callbacks_;
+  const std::function<void(const std::string&)>* target = nullptr;
+  switch (delivery.callback) {
+    case Callback::FromPage:
+      target = &callbacks.fromPage;
+      break;
+    case Callback::Error:
+      target = &callbacks.error;
+      break;
+    case Callback::HttpError:
+      target = &callbacks.httpError;
+      break;
+    case Callback::Loaded:
+      target = &callbacks.loaded;
+      break;
+    case Callback::Started:
+      target = &callbacks.started;
+      break;
+    case Callback::Cookies:
+      target = &callbacks.cookies;
+      break;
   }
-  due_.clear();
+  if (target == nullptr || !*target) return;
+  // A callback may load anew or destroy the page; it is handed a copy of its own text.
+  const auto handler = *target;
+  handler(delivery.text);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/events/DueQueue.h"
 
 namespace platform {
 
@@ -54,8 +55,9 @@ struct PageViewMargins {
 // - EvaluateJS understands "Hostra.call(EXPRESSION)" (a trailing ";" allowed), where EXPRESSION joins
 //   with "+" quoted strings, navigator.userAgent and location.href; what it makes arrives through
 //   "fromPage" at F + 1, unless a load comes first. Any other script does nothing.
-// - Callbacks arrive on the main thread in the frame's WebViewCallbacks slot. No page of the stand-in
-//   opens a hooked link, so "hooked" never comes.
+// - Callbacks arrive on the main thread in the frame's WebViewCallbacks slot; one that throws is
+//   logged and the others still arrive. No page of the stand-in opens a hooked link, so "hooked"
+//   never comes.
 class PageView : public Component {
  public:
   void Init(PageViewCallbacks callbacks, PageViewOptions options);
@@ -98,8 +100,10 @@ struct PageAnswer {
 // The stand-in's side of the web, one per runtime. Rules:
 // - A link's answer is the one scripted for exactly that link, else the one of the longest scripted
 //   pattern that ends in "*" and whose text before it begins the link. Unscripted, a "file://" link
-//   loads when its file exists and fails with "net::ERR_FILE_NOT_FOUND" otherwise; any other link
-//   loads, with no cookies.
+//   opens the file its path names once decoded (up to a "?" or "#", percent escapes undone): a
+//   path outside the streaming assets and the temporary cache (Application) fails with
+//   "net::ERR_ACCESS_DENIED", a missing file with "net::ERR_FILE_NOT_FOUND", and any other file
+//   loads; any other link loads, with no cookies.
 // - The observer sees every load and every script, as they are asked.
 class WebPages {
  public:
@@ -119,7 +123,7 @@ class WebPages {
   const std::string& UserAgent() const { return userAgent_; }
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
-  std::size_t PendingDeliveries() const { return pending_.size(); }
+  std::size_t PendingDeliveries() const { return pending_.Size(); }
 
  private:
   friend class PageView;
@@ -127,20 +131,22 @@ class WebPages {
   struct Delivery {
     Ref<PageView> page;
     std::uint64_t load;
-    std::int64_t dueFrame;
     Callback callback;
     std::string text;
   };
   void Schedule(PageView& page, int afterFrames, Callback callback, std::string text);
   void Notify(EventKind kind, const std::string& text) const;
-  void DeliverDue();
+  void Deliver(const Delivery& delivery);
 
   std::vector<std::pair<std::string, PageAnswer>> answers_;
   std::string userAgent_ = "Mozilla/5.0 (Linux; Android 13; Desktop stand-in) AppleWebKit/537.36 Mobile";
   Observer observer_;
-  std::vector<Delivery> pending_;  // in the order scheduled
-  std::vector<Delivery> due_;      // the pass's deliveries; kept to reuse its storage
+  DueQueue<Delivery> pending_{"a page view callback"};
 };
+
+// The "file://" link of a local file: each segment of `path` percent-encoded, the "/" between them
+// kept, so a blank, "#", "%" or "?" in a name stays part of the path.
+std::string FileLink(std::string_view path);
 
 // The text a page script "Hostra.call(EXPRESSION)" passes, as the stand-in works it out; none for a
 // script of any other form. For tests of the stand-in.

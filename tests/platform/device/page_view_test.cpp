@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
+#include "platform/device/Application.h"
+#include "platform/device/PageView.h"
 #include "platform/device/WebRequest.h"
-#include "platform/device/WebView.h"
 
 namespace {
 
@@ -89,24 +91,73 @@ TEST_F(WebViewTest, ANewLoadOrTheEndOfThePageDropsWhatWasStillToCome) {
   EXPECT_EQ(platform::WebPages::Get().PendingDeliveries(), 0U);
 }
 
-TEST_F(WebViewTest, LocalFilesLoadWhenTheyExistAndNothingWorksBeforeInit) {
+// A callback that throws is logged as a failing hook is, and the next one due in its frame arrives.
+TEST_F(WebViewTest, ACallbackThatThrowsLeavesTheNextCallbackOfItsFrame) {
+  platform::WebPages::Get().Answer("https://a.example/", {PageAnswer::Kind::Loaded, "", "", 1});
+  auto& page = Rt().GetScene().CreateObject("PageView").AddComponent<platform::PageView>();
+  platform::PageViewCallbacks callbacks;
+  callbacks.loaded = Note("loaded");
+  callbacks.started = [](const std::string&) { throw 404; };
+  page.Init(std::move(callbacks), {});
+  page.LoadURL("https://a.example/");
+  Frames(1);
+  EXPECT_EQ(journal, (Texts{"f0 load https://a.example/", "f1 loaded https://a.example/"}));
+  EXPECT_EQ(log.Tagged(), Texts{"error a page view callback failed"});
+}
+
+TEST_F(WebViewTest, AFileLinkEncodesEachSegmentOfThePath) {
+  const struct {
+    const char* path;
+    const char* link;
+  } cases[] = {
+      {"/data/cache/Offer/index.html", "file:///data/cache/Offer/index.html"},
+      {"/data/My Page #1/100% ?.html", "file:///data/My%20Page%20%231/100%25%20%3F.html"},
+      {"/data/é+&=.html", "file:///data/%C3%A9%2B%26%3D.html"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::FileLink(c.path), c.link) << c.path;
+}
+
+// A local link opens the file its decoded path names, and only inside the app's own two folders.
+TEST_F(WebViewTest, LocalFilesLoadWhenTheyExistInsideTheAppsFoldersAndNothingWorksBeforeInit) {
   const testing_support::TempFolder folder;
-  const auto file = folder.Path() / "page.html";
-  std::ofstream(file) << "<html></html>";
-  auto& page = MakePage();
-  page.LoadURL("file://" + file.string());
-  Frames(2);
-  page.LoadURL("file://" + (folder.Path() / "missing.html").string());
-  Frames(2);
+  const auto streaming = folder.Path() / "streaming";
+  const auto cache = folder.Path() / "cache";
+  std::filesystem::create_directories(streaming);
+  std::filesystem::create_directories(cache / "My Page #1");
+  platform::Application::SetStreamingAssetsFolder(streaming.string());
+  platform::Application::SetTemporaryCacheFolder(cache.string());
+  const auto odd = cache / "My Page #1" / "100% ?.html";
+  for (const auto& file : {odd, streaming / "index.html", folder.Path() / "secret.html"})
+    std::ofstream(file) << "<html></html>";
+
+  const std::string loaded = "loaded", notFound = "error net::ERR_FILE_NOT_FOUND",
+                    refused = "error net::ERR_ACCESS_DENIED";
+  const struct {
+    std::string link;
+    std::string answer;
+  } cases[] = {
+      {platform::FileLink(odd.string()), loaded},
+      {platform::FileLink((streaming / "index.html").string()) + "?v=2#top", loaded},
+      {"file://" + odd.string(), notFound},  // unencoded, "#" begins the fragment
+      {platform::FileLink((cache / "missing.html").string()), notFound},
+      {platform::FileLink((folder.Path() / "secret.html").string()), refused},
+      {platform::FileLink(cache.string()) + "/%2E%2E/secret.html", refused},
+      {platform::FileLink(cache.string()) + "/%00.html", refused},
+  };
+  for (const auto& c : cases) {
+    journal.clear();
+    MakePage().LoadURL(c.link);
+    Frames(2);
+    ASSERT_EQ(journal.size(), 3u) << c.link;
+    EXPECT_EQ(journal.back().substr(journal.back().find(' ') + 1),
+              c.answer == loaded ? "loaded " + c.link : c.answer)
+        << c.link;
+  }
+
   auto& bare = Rt().GetScene().CreateObject("bare").AddComponent<platform::PageView>();
   bare.LoadURL("https://x.example/");
   bare.EvaluateJS("Hostra.call('x')");
   Frames(2);
-  EXPECT_EQ(journal, (Texts{"f0 load file://" + file.string(), "f1 started file://" + file.string(),
-                            "f2 loaded file://" + file.string(),
-                            "f2 load file://" + (folder.Path() / "missing.html").string(),
-                            "f3 started file://" + (folder.Path() / "missing.html").string(),
-                            "f4 error net::ERR_FILE_NOT_FOUND"}));
   EXPECT_EQ(log.Tagged(), (Texts{"warn PageView: a load before Init is refused: https://x.example/",
                                  "warn PageView: a script before Init is refused"}));
 }
