@@ -13,6 +13,7 @@
 #include "player/AudioTrace.h"
 #include "player/BridgeOptions.h"
 #include "player/CameraOptions.h"
+#include "player/CommandWords.h"
 #include "player/DataFolders.h"
 #include "player/NativeAdOptions.h"
 #include "player/SaveTrace.h"
@@ -46,17 +47,10 @@ void AddDataOptions(CLI::App& app, Options& options) {
 std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
   const auto x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
-  try {
-    std::size_t used = 0;
-    const int w = std::stoi(text.substr(0, x), &used);
-    if (used != x) return std::nullopt;
-    const std::string rest = text.substr(x + 1);
-    const int h = std::stoi(rest, &used);
-    if (used != rest.size() || w <= 0 || h <= 0) return std::nullopt;
-    return std::pair{w, h};
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto w = WholeNumber<int>(std::string_view(text).substr(0, x));
+  const auto h = WholeNumber<int>(std::string_view(text).substr(x + 1));
+  if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+  return std::pair{*w, *h};
 }
 
 }  // namespace

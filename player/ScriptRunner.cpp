@@ -1,6 +1,5 @@
 #include "player/ScriptRunner.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -14,18 +13,6 @@
 #include "player/UiCommands.h"
 
 namespace player {
-namespace {
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-  Number value{};
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
 ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
   trace_.Line("error", message);
   return Outcome::Failed;
@@ -39,13 +26,13 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
   const std::string_view command = words[0];
 
   if (command == "frames") {
-    const auto count = words.size() == 2 ? Parse<long long>(words[1]) : std::nullopt;
+    const auto count = words.size() == 2 ? WholeNumber<long long>(words[1]) : std::nullopt;
     if (!count || *count < 0) return Fail("frames needs a count of frames: " + std::string(line));
     StepFrames(*count);
     return Outcome::Continue;
   }
   if (command == "wait") {
-    const auto seconds = words.size() == 2 ? Parse<double>(words[1]) : std::nullopt;
+    const auto seconds = words.size() == 2 ? WholeNumber<double>(words[1]) : std::nullopt;
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
       return Fail("wait needs a number of seconds: " + std::string(line));
     StepSeconds(*seconds);

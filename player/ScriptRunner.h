@@ -13,7 +13,7 @@ namespace player {
 
 struct Pacing {
   using WallClock = std::chrono::steady_clock::time_point (*)();
-  bool realtime = false;  // sleep so that frames follow the wall clock
+  bool realtime = false;                                  // sleep so that frames follow the wall clock
   WallClock wallClock = &std::chrono::steady_clock::now;  // read only when realtime
 };
 

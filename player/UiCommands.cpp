@@ -1,6 +1,5 @@
 #include "player/UiCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -26,15 +25,6 @@ const platform::ViewContainer* VisibleContainerNamed(std::string_view name) {
   return nullptr;
 }
 
-std::string Quote(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string SpritePath(const std::shared_ptr<platform::Sprite>& sprite) {
   return sprite ? sprite->Path() : "none";
 }
@@ -53,7 +43,7 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   line += object.Name().empty() ? "(unnamed)" : object.Name();
   if (const auto* container = object.GetComponent<platform::ViewContainer>())
     line += " [" + std::string(platform::Name(container->State())) + "]";
-  if (const auto* text = object.GetComponent<platform::Text>()) line += " text=" + Quote(text->GetText());
+  if (const auto* text = object.GetComponent<platform::Text>()) line += " text=" + Quoted(text->GetText());
   if (const auto* toggle = object.GetComponent<platform::Toggle>())
     line += toggle->IsOn() ? " toggle=on" : " toggle=off";
   if (const auto* dropdown = object.GetComponent<platform::Dropdown>())
@@ -63,7 +53,7 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   if (const auto* renderer = object.GetComponent<platform::SpriteRenderer>())
     line += " sprite=" + SpritePath(renderer->sprite);
   if (const auto* field = object.GetComponent<platform::InputField>())
-    line += " input=" + Quote(field->ShownText());
+    line += " input=" + Quoted(field->ShownText());
   if (const auto* raw = object.GetComponent<platform::RawImage>())
     line += " texture=" + TextureState(raw->texture);
   if (const auto* skeleton = object.GetComponent<platform::SkeletonAnimation>())
@@ -82,12 +72,12 @@ bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
   }
   double limit = 60;
   if (words.size() == 4) {
-    const auto text = words[3];
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), limit);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(limit) || limit < 0) {
+    const auto seconds = WholeNumber<double>(words[3]);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
       error = usage;
       return true;
     }
+    limit = *seconds;
   }
   (void)trace;
   const std::string name(words[2]);
