@@ -65,6 +65,11 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
     return true;
   }
   if (command == "answer") {
+    auto& sideDouble = platform::Runtime::Current().Facility<AndroidSideDouble>();
+    if (!sideDouble.callsAnswered) {
+      error = "answer: the editor bridge answers every call itself; answers need --bridge android";
+      return true;
+    }
     const auto [method, valueText] = SplitWord(rest);
     const auto answer = method.empty() ? std::nullopt : ParseAnswer(valueText);
     if (!answer) {
@@ -72,7 +77,7 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
               std::string(line);
       return true;
     }
-    auto& side = platform::Runtime::Current().Facility<AndroidSideDouble>().Answers();
+    auto& side = sideDouble.Answers();
     try {
       if (answer->key) {
         side.AnswerForKey(std::string(method), *answer->key, answer->value);

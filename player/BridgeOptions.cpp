@@ -6,6 +6,7 @@
 #include "foundation/GameSingleton.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
+#include "platform/data/JsonParse.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
@@ -32,7 +33,12 @@ void AddBridgeOptions(CLI::App& app, BridgeOptions& options) {
 }
 
 std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trace& trace) {
-  if (options.bridge == "android") {
+  const bool onAndroid = options.bridge == "android";
+  if (options.androidJvm && !onAndroid) return "--android-jvm needs --bridge android";
+  if (!onAndroid && !options.androidFile.empty())
+    return "--android needs --bridge android: the editor bridge answers every call itself and reads no "
+           "answers file";
+  if (onAndroid) {
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::AndroidBridge>(); });
   } else {
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
@@ -40,7 +46,6 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
 
   auto& side = platform::Runtime::Current().Facility<platform::AndroidSide>();
   if (options.androidJvm) {
-    if (options.bridge != "android") return "--android-jvm needs --bridge android";
 #ifdef PRANK_WITH_JNI
     if (auto problem = UseJavaSide(options.jvmOptions, trace)) return problem;
 #else
@@ -53,7 +58,9 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
       trace.Line("android", call.method + " " + platform::WriteArguments(call.args));
     });
   }
-  auto& answers = platform::Runtime::Current().Facility<AndroidSideDouble>().Answers();
+  auto& sideDouble = platform::Runtime::Current().Facility<AndroidSideDouble>();
+  sideDouble.callsAnswered = onAndroid;
+  auto& answers = sideDouble.Answers();
   if (!options.androidFile.empty()) {
     const auto file = platform::ReadFileBounded(options.androidFile);
     if (file.outcome == platform::BoundedRead::Outcome::CannotOpen)
@@ -62,7 +69,8 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
     try {
       if (auto problem =
               platform::LoadAndroidAnswers(answers, file.text, TavroSdk::TavroConstants::SDK_OBJECT_NAME))
-        return "answers file " + options.androidFile + ": " + *problem;
+        return "answers file " + options.androidFile + ": " +
+               platform::WithJsonErrorPlace(file.text, *problem);
     } catch (const platform::AndroidCallError& e) {
       return "answers file " + options.androidFile + ": the Java double refused it: " + e.what();
     }

@@ -34,6 +34,7 @@ struct Options {
   std::vector<std::string> assets;
   std::string cameras{kDefaultCameras};
   bool startBackgroundStore = false;
+  std::string traceKinds;
 };
 
 void AddDataOptions(CLI::App& app, Options& options) {
@@ -57,6 +58,7 @@ std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
 
 PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
     : trace_(out), runner_(trace_, settings.pacing) {
+  trace_.ShowOnly(settings.traceKinds);
   ResetProcessState();
   runtime_ = std::make_unique<platform::Runtime>(
       platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
@@ -95,6 +97,10 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
       "the phone's cameras in order: back and front, comma-separated, or none (default: back,front)");
   app.add_flag("--start-background-store", options.startBackgroundStore,
                "start the background store after the start scene (the app's start-up never does)");
+  const CLI::Option* traceOption =
+      app.add_option("--trace", options.traceKinds,
+                     "the kinds of trace line to show, a comma list of log, warn, error, android, save, ui, "
+                     "audio, camera, web, native (default: all)");
   AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
@@ -115,13 +121,23 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
 
+  std::optional<std::vector<std::string>> traceKinds;
+  if (traceOption->count() > 0) {
+    traceKinds = ParseTraceKinds(options.traceKinds);
+    if (!traceKinds) {
+      err << "--trace takes a comma list of log, warn, error, android, save, ui, audio, camera, web, native, "
+             "for example ui,audio\n";
+      return 2;
+    }
+  }
+
   std::ifstream file;
   std::istream* commands = &in;
   const bool interactive = options.script.empty() && &in == &std::cin && isatty(STDIN_FILENO) != 0;
   if (!options.script.empty() && options.script != "-") {
     file.open(options.script);
     if (!file) {
-      err << "cannot open script " << options.script << "\n";
+      Trace(out).Line("error", "cannot open the script " + options.script);
       return 2;
     }
     commands = &file;
@@ -137,6 +153,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   settings.cameras = std::move(*cameras);
   settings.startBackgroundStore = options.startBackgroundStore;
   settings.nativeAds = nativeAdOptions;
+  if (traceKinds) settings.traceKinds = std::move(*traceKinds);
   std::optional<PlayerSession> session;
   try {
     session.emplace(settings, out);

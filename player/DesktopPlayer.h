@@ -31,6 +31,7 @@ struct SessionSettings {
   std::optional<std::vector<platform::CameraDevice>> cameras;  // the phone's, in order; none: the default
   bool startBackgroundStore = false;                           // the app's own start-up never starts it
   NativeAdOptions nativeAds;  // the native-advertisement network's script and the local clock
+  std::vector<std::string> traceKinds;  // the kinds of trace line shown; empty: all
 };
 
 // The player's options could not be applied (an unreadable or invalid answers file, for instance).

@@ -121,42 +121,59 @@ TEST(BridgeTraceTest, CallbackTextsOfAnyBytesReachTheirLinesWhole) {
 
 TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   EXPECT_EQ(Play("", {"--bridge", "ios"}).status, 2);
-  const PlayerRun missing = Play("", {"--android", "/nonexistent/answers.json"});
+  const std::vector<std::string> android{"--bridge", "android", "--android"};
+  const auto onAndroid = [&](const std::string& file) {
+    std::vector<std::string> args = android;
+    args.push_back(file);
+    return Play("", args);
+  };
+  const PlayerRun missing = onAndroid("/nonexistent/answers.json");
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "cannot open the answers file /nonexistent/answers.json\n");
   const testing_support::TempFolder folder;
   const std::string bad = WriteFile(folder, "bad_answers.json", R"({"results": {"IsOnline": 1.5}})");
-  const PlayerRun invalid = Play("", {"--android", bad});
+  const PlayerRun invalid = onAndroid(bad);
   EXPECT_EQ(invalid.status, 2);
   EXPECT_EQ(invalid.err,
             "answers file " + bad +
                 ": result of IsOnline is not a boolean, 32-bit integer, string, null or object\n");
+  const std::string torn =
+      WriteFile(folder, "torn_answers.json", "{\n  \"results\": {\n    \"IsOnline\": tru\n}\n");
+  EXPECT_EQ(onAndroid(torn).err, "answers file " + torn + ": not valid JSON at line 3, column 20\n");
   const std::string scripted = R"({"results": {"IsOnline": true}})";
   const std::string padding(platform::kMaxDataFileBytes - scripted.size() + 1, ' ');
   const std::string large = WriteFile(folder, "large_answers.json", scripted + padding);
-  EXPECT_EQ(Play("", {"--android", large}).err, "answers file " + large + ": larger than 8388608 bytes\n");
+  EXPECT_EQ(onAndroid(large).err, "answers file " + large + ": larger than 8388608 bytes\n");
   const std::string deep = WriteFile(folder, "deep_answers.json",
                                      R"({"failures": )" + testing_support::NestedArrays(100'000) + "}");
-  EXPECT_EQ(Play("", {"--android", deep}).err, "answers file " + deep + ": nested deeper than 64 levels\n");
+  EXPECT_EQ(onAndroid(deep).err, "answers file " + deep + ": nested deeper than 64 levels\n");
+  // The editor bridge answers every call itself: an answers file would be read for nothing.
+  const PlayerRun onEditor = Play("", {"--android", bad});
+  EXPECT_EQ(onEditor.status, 2);
+  EXPECT_EQ(onEditor.err,
+            "--android needs --bridge android: the editor bridge answers every call itself and reads no "
+            "answers file\n");
 
+  const std::string usage =
+      "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): ";
   const struct {
     const char* script;
-    const char* error;
+    std::string error;
+    const char* bridge;
   } cases[] = {
-      {"callback\n", "callback needs a method: callback"},
-      {"deeplink\n", "deeplink needs one link: deeplink"},
-      {"deeplink a b\n", "deeplink needs one link: deeplink a b"},
-      {"answer IsOnline\n",
-       "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): answer IsOnline"},
-      {"answer IsOnline 1.5\n",
-       "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): answer IsOnline "
-       "1.5"},
+      {"callback\n", "callback needs a method: callback", "editor"},
+      {"deeplink\n", "deeplink needs one link: deeplink", "editor"},
+      {"deeplink a b\n", "deeplink needs one link: deeplink a b", "editor"},
+      {"answer IsOnline\n", usage + "answer IsOnline", "android"},
+      {"answer IsOnline 1.5\n", usage + "answer IsOnline 1.5", "android"},
+      {"answer IsOnline true\n",
+       "answer: the editor bridge answers every call itself; answers need --bridge android", "editor"},
   };
   for (const auto& c : cases) {
-    const PlayerRun run = Play(c.script);
+    const PlayerRun run = Play(c.script, {"--bridge", c.bridge});
     EXPECT_EQ(run.status, 2) << c.script;
     ASSERT_FALSE(run.lines.empty()) << c.script;
-    EXPECT_EQ(run.lines.back(), std::string("[f 0 t 0.000] error ") + c.error);
+    EXPECT_EQ(run.lines.back(), "[f 0 t 0.000] error " + c.error);
   }
 }
 
