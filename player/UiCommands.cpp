@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/GameConstants.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Camera.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Skeleton.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -63,6 +65,19 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   for (const platform::SceneObject* child : object.Children()) DumpObject(*child, depth + 1, trace);
 }
 
+// Whether a view or popup of this name exists or can still come: a container now in the scene, a
+// popup template, or one of the screens the start-up loads.
+bool CanBeShown(std::string_view name) {
+  for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())
+    if (c->Object().Name() == name && !c->Object().IsPendingDestroy()) return true;
+  if (platform::PopupDatabase::Contains(name)) return true;
+  for (const std::string* screen :
+       {&GameConstants::SELECT_MODE_VIEW_NAME, &GameConstants::SELECT_GUN_VIEW_NAME,
+        &GameConstants::GUN_VIEW_NAME, &GameConstants::SELECT_BOOM_VIEW_NAME})
+    if (*screen == name) return true;
+  return false;
+}
+
 bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
                   const std::function<void()>& stepFrame, std::string& error) {
   const std::string usage = "until visible needs a name and optional seconds: until visible NAME [SECONDS]";
@@ -81,6 +96,10 @@ bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
   }
   (void)trace;
   const std::string name(words[2]);
+  if (!CanBeShown(name)) {
+    error = "until visible " + name + ": no view or popup is named so";
+    return true;
+  }
   auto& runtime = platform::Runtime::Current();
   const double until = runtime.Now() + limit;
   while (VisibleContainerNamed(name) == nullptr) {
