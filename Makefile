@@ -11,7 +11,7 @@ SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 PLAYER_ARGS ?=
-APT_PACKAGES := g++ cmake make nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev ninja-build clang-tidy openjdk-17-jdk-headless
+APT_PACKAGES := g++ cmake make nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev ninja-build clang-tidy openjdk-17-jdk-headless libedit-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30

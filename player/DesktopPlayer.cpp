@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
@@ -19,6 +20,8 @@
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
 #include "player/StartScene.h"
+#include "player/StopSignals.h"
+#include "player/TerminalPrompt.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
 #include "player/WebViewTrace.h"
@@ -154,14 +157,21 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   settings.startBackgroundStore = options.startBackgroundStore;
   settings.nativeAds = nativeAdOptions;
   if (traceKinds) settings.traceKinds = std::move(*traceKinds);
+  // At a terminal the trace reaches `out` through the prompt, which keeps it above the line being typed.
+  std::stringstream promptTrace;
   std::optional<PlayerSession> session;
   try {
-    session.emplace(settings, out);
+    session.emplace(settings, interactive ? static_cast<std::ostream&>(promptTrace) : out);
   } catch (const PlayerSessionError& e) {
     err << e.what() << "\n";
     return 2;
   }
-  const auto outcome = session->Runner().RunAll(*commands, interactive ? &err : nullptr);
+  ScriptRunner& runner = session->Runner();
+  runner.SetMessages(interactive ? static_cast<std::ostream*>(&promptTrace) : &err);
+  const auto outcome = interactive ? RunTerminalPrompt(runner, promptTrace, out) : runner.RunAll(*commands);
+  session.reset();  // the pending saves are written and traced
+  out << promptTrace.str() << std::flush;
+  if (outcome == ScriptRunner::Outcome::Stopped) return 128 + StopSignal();
   return outcome == ScriptRunner::Outcome::Failed ? 2 : 0;
 }
 

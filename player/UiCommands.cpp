@@ -79,7 +79,7 @@ bool CanBeShown(std::string_view name) {
 }
 
 bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
-                  const std::function<void()>& stepFrame, std::string& error) {
+                  const std::function<bool()>& stepFrame, std::string& error) {
   const std::string usage = "until visible needs a name and optional seconds: until visible NAME [SECONDS]";
   if (words.size() < 3 || words.size() > 4 || words[1] != "visible") {
     error = usage;
@@ -108,14 +108,14 @@ bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
               std::string(words.size() == 4 ? words[3] : "60") + " s";
       return true;
     }
-    stepFrame();
+    if (!stepFrame()) return true;
   }
   return true;
 }
 
 }  // namespace
 
-bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void()>& stepFrame,
+bool RunUiCommand(std::string_view line, Trace& trace, const std::function<bool()>& stepFrame,
                   std::string& error) {
   const auto words = Words(line);
   if (words.empty()) return false;
