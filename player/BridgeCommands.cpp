@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bridge/TavroConstants.h"
+#include "bridge/TavroSdkHelper.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/Json.h"
 #include "platform/device/Android.h"
@@ -43,6 +44,11 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
     const auto [method, text] = SplitWord(rest);
     if (method.empty()) {
       error = "callback needs a method: " + std::string(line);
+      return true;
+    }
+    if (!TavroSdk::TavroSdkHelper::HasCallback(method)) {
+      error = "callback " + std::string(method) + ": " + TavroSdk::TavroConstants::SDK_OBJECT_NAME +
+              " has no such method";
       return true;
     }
     std::optional<std::string> argument;

@@ -1,8 +1,10 @@
 #include "player/BridgeOptions.h"
 
 #include "bridge/AndroidBridge.h"
+#include "bridge/AndroidSideMethods.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TavroConstants.h"
+#include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
@@ -67,8 +69,11 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
       return "cannot open the answers file " + options.androidFile;
     if (!file.Ok()) return "answers file " + options.androidFile + ": " + file.Problem();
     try {
-      if (auto problem =
-              platform::LoadAndroidAnswers(answers, file.text, TavroSdk::TavroConstants::SDK_OBJECT_NAME))
+      // A name outside the contract would load and never be asked for: a typo's answer never comes.
+      const platform::AnswerNames names{&TavroSdk::IsAndroidSideMethod,
+                                        &TavroSdk::TavroSdkHelper::HasCallback};
+      if (auto problem = platform::LoadAndroidAnswers(answers, file.text,
+                                                      TavroSdk::TavroConstants::SDK_OBJECT_NAME, names))
         return "answers file " + options.androidFile + ": " +
                platform::WithJsonErrorPlace(file.text, *problem);
     } catch (const platform::AndroidCallError& e) {

@@ -88,14 +88,13 @@ TEST(BridgeTraceTest, DeepLinksAndLaunchLinksPrintTheReceiverAndBridgeLinesInOrd
 
 TEST(BridgeTraceTest, ACallbackThatFailsIsAnErrorLineAndThePlayerGoesOn) {
   const PlayerRun run = Play(
-      "callback OnShowInterAds abc\nframes 1\ncallback OnVideoAdFailed no fill  at all \ncallback OnNoSuch\n"
+      "callback OnShowInterAds abc\nframes 1\ncallback OnVideoAdFailed no fill  at all \n"
       "callback OnNetworkLost\nframes 1\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.lines, (std::vector<std::string>{
                            "[f 0 t 0.000] log [Hostra] OnShowInterAds  code: abc",
                            "[f 0 t 0.000] error OnShowInterAds: \"abc\" is not a decimal integer",
                            "[f 1 t 0.033] log [Hostra] OnVideoAdFailed no fill  at all",
-                           "[f 1 t 0.033] warn callback OnNoSuch: TavroSdkHelper has no such method",
                        }));
 }
 
@@ -147,6 +146,33 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   const std::string deep = WriteFile(folder, "deep_answers.json",
                                      R"({"failures": )" + testing_support::NestedArrays(100'000) + "}");
   EXPECT_EQ(onAndroid(deep).err, "answers file " + deep + ": nested deeper than 64 levels\n");
+  // Every name must be one the other side has: a typo would load and never be asked for.
+  const struct {
+    std::string text;
+    std::string problem;
+  } misnamed[] = {
+      {R"({"results": {"IsRewardedVideoReady": true}})",
+       "\"results\" names IsRewardedVideoReady, which is no method of the Android side"},
+      {R"({"failures": {"OpenRating": "x"}})",
+       "\"failures\" names OpenRating, which is no method of the Android side"},
+      {R"({"callbacks": {"ShowVideo": [{"method": "OnVideoRewardedWithCode"}]}})",
+       "\"callbacks\" names ShowVideo, which is no method of the Android side"},
+      {R"({"callbacks": {"ShowVideoAds": [{"method": "OnVideoRewarded", "argument": "{1}"}]}})",
+       "a callback of ShowVideoAds names OnVideoRewarded, which TavroSdkHelper does not have"},
+  };
+  for (const auto& c : misnamed) {
+    const std::string file = WriteFile(folder, "misnamed.json", c.text);
+    const PlayerRun run = onAndroid(file);
+    EXPECT_EQ(run.status, 2) << c.text;
+    EXPECT_EQ(run.err, "answers file " + file + ": " + c.problem + "\n");
+  }
+  // A callback to another object is that object's business.
+  EXPECT_EQ(
+      onAndroid(WriteFile(folder, "other.json",
+                          R"({"callbacks": {"ShowVideoAds": [{"object": "Other", "method": "Anything"}]}})"))
+          .status,
+      0);
+
   // The editor bridge answers every call itself: an answers file would be read for nothing.
   const PlayerRun onEditor = Play("", {"--android", bad});
   EXPECT_EQ(onEditor.status, 2);
@@ -162,6 +188,10 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
     const char* bridge;
   } cases[] = {
       {"callback\n", "callback needs a method: callback", "editor"},
+      {"callback OnVideoRewarded 1\n", "callback OnVideoRewarded: TavroSdkHelper has no such method",
+       "editor"},
+      {"callback OnVideoRewarded 1\n", "callback OnVideoRewarded: TavroSdkHelper has no such method",
+       "android"},
       {"deeplink\n", "deeplink needs one link: deeplink", "editor"},
       {"deeplink a b\n", "deeplink needs one link: deeplink a b", "editor"},
       {"answer IsOnline\n", usage + "answer IsOnline", "android"},
