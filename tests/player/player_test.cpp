@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,17 @@ TEST(PlayerTest, TheWallClockIsReadOnlyWhenPacing) {
     EXPECT_EQ(runtime.Frame(), frame + 8) << realtime;
     EXPECT_EQ(g_wallClockReads > 0, realtime) << g_wallClockReads;
   }
+}
+
+// In a script the list goes to standard error, so the trace holds only what the app did.
+TEST(PlayerTest, HelpListsTheCommandsBesideTheTrace) {
+  const PlayerRun run = Play("help\nframes 1\n");
+  EXPECT_EQ(run.status, 0);
+  for (const char* command : {"frames N", "until visible NAME [SECONDS]", "tap NAME", "dump", "quit"})
+    EXPECT_NE(run.err.find(command), std::string::npos) << command;
+  EXPECT_TRUE(std::none_of(run.lines.begin(), run.lines.end(),
+                           [](const std::string& l) { return l.find("frames N") != std::string::npos; }));
+  EXPECT_EQ(LastLineBeforeSaves(Play("help me\n")), "[f 0 t 0.000] error help takes nothing: help me");
 }
 
 TEST(PlayerTest, TheTraceOptionShowsOnlyTheKindsItNames) {
