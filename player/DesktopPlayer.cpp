@@ -1,5 +1,7 @@
 #include "player/DesktopPlayer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -100,10 +102,10 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
       "the phone's cameras in order: back and front, comma-separated, or none (default: back,front)");
   app.add_flag("--start-background-store", options.startBackgroundStore,
                "start the background store after the start scene (the app's start-up never does)");
+  const std::string traceKindList = fmt::format("{}", fmt::join(kTraceKinds, ", "));
   const CLI::Option* traceOption =
       app.add_option("--trace", options.traceKinds,
-                     "the kinds of trace line to show, a comma list of log, warn, error, android, save, ui, "
-                     "audio, camera, web, native (default: all)");
+                     "the kinds of trace line to show, a comma list of " + traceKindList + " (default: all)");
   AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
@@ -128,8 +130,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (traceOption->count() > 0) {
     traceKinds = ParseTraceKinds(options.traceKinds);
     if (!traceKinds) {
-      err << "--trace takes a comma list of log, warn, error, android, save, ui, audio, camera, web, native, "
-             "for example ui,audio\n";
+      err << "--trace takes a comma list of " << traceKindList << ", for example ui,audio\n";
       return 2;
     }
   }

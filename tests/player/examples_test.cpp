@@ -62,8 +62,12 @@ ShellRun RunInShell(std::string command, const std::filesystem::path& data) {
     command.replace(at, written.size(), built);
   const auto script = data / "command.sh";
   std::ofstream(script) << command << "\n";
-  const std::string shell = "cd '" + kSourceRoot.string() + "' && XDG_DATA_HOME='" + data.string() +
-                            "' sh '" + script.string() + "' 2>&1";
+  // Under the sanitizers a Java VM's threads and its own allocations are read as the JNI suites read
+  // them (tests/CMakeLists.txt); elsewhere the variable is ignored.
+  const std::string lsan =
+      "LSAN_OPTIONS=use_tls=0:suppressions='" + (kSourceRoot / "tests/jni/lsan.supp").string() + "' ";
+  const std::string shell = "cd '" + kSourceRoot.string() + "' && XDG_DATA_HOME='" + data.string() + "' " +
+                            lsan + "sh '" + script.string() + "' 2>&1";
   ShellRun run;
   FILE* pipe = popen(shell.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -79,6 +83,9 @@ TEST(ExamplesTest, TheReadmesPlayerCommandsRunAsWritten) {
   ASSERT_GE(commands.size(), 3u)
       << "the README shows the player on the editor bridge, the Java VM and the journey";
   for (const std::string& command : commands) {
+#ifndef PRANK_WITH_JNI
+    if (command.find("--android-jvm") != std::string::npos) continue;  // this build has no Java VM
+#endif
     const testing_support::TempFolder data;
     SCOPED_TRACE(command);
     const ShellRun run = RunInShell(command, data.Path());
