@@ -152,6 +152,18 @@ TEST(PlayerProcessTest, AtATerminalTimeRunsAndAMistakePrintsItsErrorAndThePrompt
   EXPECT_EQ(player.Wait(), 0) << player.Output();
 }
 
+// Ctrl-D ends the prompt as the end of a script does; Ctrl-C is SIGINT from the terminal.
+TEST(PlayerProcessTest, AtATerminalCtrlDEndsThePlayerAndCtrlCStopsIt) {
+  for (const auto& [key, status] : {std::pair{"\x04", 0}, std::pair{"\x03", 128 + SIGINT}}) {
+    const testing_support::TempFolder data;
+    PlayerProcess player;
+    player.StartOnTerminal({"prank-player", "--data", data.Path().string(), "--trace", "error"});
+    ASSERT_TRUE(player.ReadUntil("> ")) << player.Output();
+    player.Write(key);
+    EXPECT_EQ(player.Wait(), status) << player.Output();
+  }
+}
+
 // The toggle's save is committed in the next frame, which a script waiting for its next line has not
 // stepped: the signal must commit it.
 TEST(PlayerProcessTest, EachStopSignalEndsTheRunWithItsStatusAndThePendingSaveWritten) {
