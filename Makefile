@@ -1,5 +1,5 @@
 # The two set-up-and-go commands of the README, and their parts.
-#   make run    installs what is missing, builds, runs the desktop player on the bundled data
+#   make run    installs what is missing, builds the player, runs it on the bundled data (PLAYER_ARGS: its options)
 #   make test   installs what is missing, builds, runs the whole test suite
 #   make bench  builds and runs the benchmarks
 #   make sanitize  the test suite again in an address and undefined-behaviour sanitizer build
@@ -11,7 +11,7 @@ SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 PLAYER_ARGS ?=
-APT_PACKAGES := g++ cmake make nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev ninja-build clang-tidy openjdk-17-jdk-headless
+APT_PACKAGES := g++ cmake make nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev ninja-build clang-tidy openjdk-17-jdk-headless libedit-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
@@ -46,7 +46,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the player needs (its libraries, the generated clips, the Java double), not the tests
+# or the benchmarks.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target prank-player
 	./$(BUILD)/prank-player $(PLAYER_ARGS)
 
 test: build

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bridge/AndroidBridge.h"
 #include "bridge/SdkMessages.h"
 #include "bridge/TavroConstants.h"
@@ -114,6 +116,11 @@ void TavroSdkHelper::ApplicationOndeepLinkActivated(std::string url) {
   Log("url: " + url);
   deeplinkURL = url;
   if (_tavroBridge->DeepLinkHandle(url)) Log("OndeepLinkActivated");
+}
+
+bool TavroSdkHelper::HasCallback(std::string_view method) {
+  return std::any_of(std::begin(kRoutes), std::end(kRoutes),
+                     [&](const Route& r) { return r.name == method; });
 }
 
 bool TavroSdkHelper::OnNamedCallback(std::string_view method, const std::optional<std::string>& argument) {

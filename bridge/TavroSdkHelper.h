@@ -39,6 +39,8 @@ class TavroSdkHelper : public PersistentSingleton<TavroSdkHelper> {
   void AOADisplayed(std::string code);
   void AOAHidden(std::string code);
 
+  // Whether the receiver has a callback of this name.
+  static bool HasCallback(std::string_view method);
   // Routes a named callback to the operation of that name; an absent text arrives as an empty one.
   bool OnNamedCallback(std::string_view method, const std::optional<std::string>& argument) override;
 

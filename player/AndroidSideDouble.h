@@ -21,6 +21,8 @@ struct AndroidSideDouble {
                      const std::optional<std::string>& text)>
       sendCallback;
   std::shared_ptr<void> keepAlive;  // what the two above point into
+  // On the editor bridge the app makes no static call, so no answer of this side is ever read.
+  bool callsAnswered = true;
 
   platform::AndroidAnswers& Answers();
   void SendCallback(const std::string& object, const std::string& method,

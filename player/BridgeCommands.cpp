@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bridge/TavroConstants.h"
+#include "bridge/TavroSdkHelper.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/Json.h"
 #include "platform/device/Android.h"
@@ -45,6 +46,11 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
       error = "callback needs a method: " + std::string(line);
       return true;
     }
+    if (!TavroSdk::TavroSdkHelper::HasCallback(method)) {
+      error = "callback " + std::string(method) + ": " + TavroSdk::TavroConstants::SDK_OBJECT_NAME +
+              " has no such method";
+      return true;
+    }
     std::optional<std::string> argument;
     if (!text.empty()) argument = std::string(text);
     try {
@@ -65,6 +71,11 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
     return true;
   }
   if (command == "answer") {
+    auto& sideDouble = platform::Runtime::Current().Facility<AndroidSideDouble>();
+    if (!sideDouble.callsAnswered) {
+      error = "answer: the editor bridge answers every call itself; answers need --bridge android";
+      return true;
+    }
     const auto [method, valueText] = SplitWord(rest);
     const auto answer = method.empty() ? std::nullopt : ParseAnswer(valueText);
     if (!answer) {
@@ -72,7 +83,7 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
               std::string(line);
       return true;
     }
-    auto& side = platform::Runtime::Current().Facility<AndroidSideDouble>().Answers();
+    auto& side = sideDouble.Answers();
     try {
       if (answer->key) {
         side.AnswerForKey(std::string(method), *answer->key, answer->value);

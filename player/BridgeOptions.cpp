@@ -1,11 +1,14 @@
 #include "player/BridgeOptions.h"
 
 #include "bridge/AndroidBridge.h"
+#include "bridge/AndroidSideMethods.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TavroConstants.h"
+#include "bridge/TavroSdkHelper.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/BoundedRead.h"
+#include "platform/data/JsonParse.h"
 #include "platform/device/Android.h"
 #include "platform/device/AndroidAnswersFile.h"
 #include "platform/device/Application.h"
@@ -32,7 +35,12 @@ void AddBridgeOptions(CLI::App& app, BridgeOptions& options) {
 }
 
 std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trace& trace) {
-  if (options.bridge == "android") {
+  const bool onAndroid = options.bridge == "android";
+  if (options.androidJvm && !onAndroid) return "--android-jvm needs --bridge android";
+  if (!onAndroid && !options.androidFile.empty())
+    return "--android needs --bridge android: the editor bridge answers every call itself and reads no "
+           "answers file";
+  if (onAndroid) {
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::AndroidBridge>(); });
   } else {
     GameSingleton::SetBridgeFactory([] { return std::make_unique<TavroSdk::EditorBridge>(); });
@@ -40,7 +48,6 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
 
   auto& side = platform::Runtime::Current().Facility<platform::AndroidSide>();
   if (options.androidJvm) {
-    if (options.bridge != "android") return "--android-jvm needs --bridge android";
 #ifdef PRANK_WITH_JNI
     if (auto problem = UseJavaSide(options.jvmOptions, trace)) return problem;
 #else
@@ -53,16 +60,22 @@ std::optional<std::string> ApplyBridgeOptions(const BridgeOptions& options, Trac
       trace.Line("android", call.method + " " + platform::WriteArguments(call.args));
     });
   }
-  auto& answers = platform::Runtime::Current().Facility<AndroidSideDouble>().Answers();
+  auto& sideDouble = platform::Runtime::Current().Facility<AndroidSideDouble>();
+  sideDouble.callsAnswered = onAndroid;
+  auto& answers = sideDouble.Answers();
   if (!options.androidFile.empty()) {
     const auto file = platform::ReadFileBounded(options.androidFile);
     if (file.outcome == platform::BoundedRead::Outcome::CannotOpen)
       return "cannot open the answers file " + options.androidFile;
     if (!file.Ok()) return "answers file " + options.androidFile + ": " + file.Problem();
     try {
-      if (auto problem =
-              platform::LoadAndroidAnswers(answers, file.text, TavroSdk::TavroConstants::SDK_OBJECT_NAME))
-        return "answers file " + options.androidFile + ": " + *problem;
+      // A name outside the contract would load and never be asked for: a typo's answer never comes.
+      const platform::AnswerNames names{&TavroSdk::IsAndroidSideMethod,
+                                        &TavroSdk::TavroSdkHelper::HasCallback};
+      if (auto problem = platform::LoadAndroidAnswers(answers, file.text,
+                                                      TavroSdk::TavroConstants::SDK_OBJECT_NAME, names))
+        return "answers file " + options.androidFile + ": " +
+               platform::WithJsonErrorPlace(file.text, *problem);
     } catch (const platform::AndroidCallError& e) {
       return "answers file " + options.androidFile + ": the Java double refused it: " + e.what();
     }

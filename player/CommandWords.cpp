@@ -47,4 +47,13 @@ std::optional<std::vector<std::string>> NameWords(std::string_view text) {
   return words;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 }  // namespace player

@@ -1,6 +1,5 @@
 #include "player/ControlCommands.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -79,10 +78,9 @@ std::optional<platform::SceneObject*> ResolveEntryPath(std::string_view path, st
         path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
     const std::size_t open = segment.find('[');
     if (open != std::string_view::npos && segment.ends_with(']') && open > 0) {
-      int entry = -1;
-      const std::string_view number = segment.substr(open + 1, segment.size() - open - 2);
-      const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), entry);
-      if (ec != std::errc() || ptr != number.data() + number.size() || entry < 0) {
+      const auto parsedEntry = WholeNumber<int>(segment.substr(open + 1, segment.size() - open - 2));
+      const int entry = parsedEntry.value_or(-1);
+      if (entry < 0) {
         problem = "an entry is a number from 0: LIST[N]";
         return nullptr;
       }
@@ -191,9 +189,8 @@ bool RunControlCommand(std::string_view line, std::string& error) {
   const std::string_view rest = unquoted;
   if (command == "scroll") {
     const auto [name, text] = SplitLastWord(rest);
-    int row = -1;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), row);
-    if (name.empty() || text.empty() || ec != std::errc() || ptr != text.data() + text.size() || row < 0) {
+    const int row = WholeNumber<int>(text).value_or(-1);
+    if (name.empty() || row < 0) {
       error = "scroll needs a list and a row number from 0: scroll LIST ROW";
       return true;
     }
@@ -238,9 +235,8 @@ bool RunControlCommand(std::string_view line, std::string& error) {
   }
   if (command == "choose") {
     const auto [name, text] = SplitLastWord(rest);
-    int index = -1;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (name.empty() || text.empty() || ec != std::errc() || ptr != text.data() + text.size() || index < 0) {
+    const int index = WholeNumber<int>(text).value_or(-1);
+    if (name.empty() || index < 0) {
       error = "choose needs a name and an option number from 0: choose NAME INDEX";
       return true;
     }

@@ -1,11 +1,14 @@
 #include "player/DesktopPlayer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "foundation/ProcessState.h"
 #include "platform/core/Runtime.h"
@@ -13,10 +16,13 @@
 #include "player/AudioTrace.h"
 #include "player/BridgeOptions.h"
 #include "player/CameraOptions.h"
+#include "player/CommandWords.h"
 #include "player/DataFolders.h"
 #include "player/NativeAdOptions.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
+#include "player/StopSignals.h"
+#include "player/TerminalPrompt.h"
 #include "player/Trace.h"
 #include "player/UiCommands.h"
 #include "player/WebViewTrace.h"
@@ -33,6 +39,7 @@ struct Options {
   std::vector<std::string> assets;
   std::string cameras{kDefaultCameras};
   bool startBackgroundStore = false;
+  std::string traceKinds;
 };
 
 void AddDataOptions(CLI::App& app, Options& options) {
@@ -46,23 +53,17 @@ void AddDataOptions(CLI::App& app, Options& options) {
 std::optional<std::pair<int, int>> ParseScreen(const std::string& text) {
   const auto x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
-  try {
-    std::size_t used = 0;
-    const int w = std::stoi(text.substr(0, x), &used);
-    if (used != x) return std::nullopt;
-    const std::string rest = text.substr(x + 1);
-    const int h = std::stoi(rest, &used);
-    if (used != rest.size() || w <= 0 || h <= 0) return std::nullopt;
-    return std::pair{w, h};
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto w = WholeNumber<int>(std::string_view(text).substr(0, x));
+  const auto h = WholeNumber<int>(std::string_view(text).substr(x + 1));
+  if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+  return std::pair{*w, *h};
 }
 
 }  // namespace
 
 PlayerSession::PlayerSession(const SessionSettings& settings, std::ostream& out)
     : trace_(out), runner_(trace_, settings.pacing) {
+  trace_.ShowOnly(settings.traceKinds);
   ResetProcessState();
   runtime_ = std::make_unique<platform::Runtime>(
       platform::RuntimeOptions{30, settings.screenWidth, settings.screenHeight});
@@ -101,6 +102,10 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
       "the phone's cameras in order: back and front, comma-separated, or none (default: back,front)");
   app.add_flag("--start-background-store", options.startBackgroundStore,
                "start the background store after the start scene (the app's start-up never does)");
+  const std::string traceKindList = fmt::format("{}", fmt::join(kTraceKinds, ", "));
+  const CLI::Option* traceOption =
+      app.add_option("--trace", options.traceKinds,
+                     "the kinds of trace line to show, a comma list of " + traceKindList + " (default: all)");
   AddDataOptions(app, options);
   std::vector<const char*> argv;
   argv.reserve(args.size());
@@ -121,13 +126,22 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
 
+  std::optional<std::vector<std::string>> traceKinds;
+  if (traceOption->count() > 0) {
+    traceKinds = ParseTraceKinds(options.traceKinds);
+    if (!traceKinds) {
+      err << "--trace takes a comma list of " << traceKindList << ", for example ui,audio\n";
+      return 2;
+    }
+  }
+
   std::ifstream file;
   std::istream* commands = &in;
   const bool interactive = options.script.empty() && &in == &std::cin && isatty(STDIN_FILENO) != 0;
   if (!options.script.empty() && options.script != "-") {
     file.open(options.script);
     if (!file) {
-      err << "cannot open script " << options.script << "\n";
+      Trace(out).Line("error", "cannot open the script " + options.script);
       return 2;
     }
     commands = &file;
@@ -143,14 +157,22 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   settings.cameras = std::move(*cameras);
   settings.startBackgroundStore = options.startBackgroundStore;
   settings.nativeAds = nativeAdOptions;
+  if (traceKinds) settings.traceKinds = std::move(*traceKinds);
+  // At a terminal the trace reaches `out` through the prompt, which keeps it above the line being typed.
+  std::stringstream promptTrace;
   std::optional<PlayerSession> session;
   try {
-    session.emplace(settings, out);
+    session.emplace(settings, interactive ? static_cast<std::ostream&>(promptTrace) : out);
   } catch (const PlayerSessionError& e) {
     err << e.what() << "\n";
     return 2;
   }
-  const auto outcome = session->Runner().RunAll(*commands, interactive ? &err : nullptr);
+  ScriptRunner& runner = session->Runner();
+  runner.SetMessages(interactive ? static_cast<std::ostream*>(&promptTrace) : &err);
+  const auto outcome = interactive ? RunTerminalPrompt(runner, promptTrace, out) : runner.RunAll(*commands);
+  session.reset();  // the pending saves are written and traced
+  out << promptTrace.str() << std::flush;
+  if (outcome == ScriptRunner::Outcome::Stopped) return 128 + StopSignal();
   return outcome == ScriptRunner::Outcome::Failed ? 2 : 0;
 }
 

@@ -30,7 +30,8 @@ struct SessionSettings {
   Pacing pacing;
   std::optional<std::vector<platform::CameraDevice>> cameras;  // the phone's, in order; none: the default
   bool startBackgroundStore = false;                           // the app's own start-up never starts it
-  NativeAdOptions nativeAds;  // the native-advertisement network's script and the local clock
+  NativeAdOptions nativeAds;            // the native-advertisement network's script and the local clock
+  std::vector<std::string> traceKinds;  // the kinds of trace line shown; empty: all
 };
 
 // The player's options could not be applied (an unreadable or invalid answers file, for instance).
@@ -59,7 +60,8 @@ class PlayerSession {
   ScriptRunner runner_;
 };
 
-// Runs the player with command-line arguments; returns the process exit status (0, or 2 on an error).
+// Runs the player with command-line arguments; returns the process exit status: 0, 2 on an error (but
+// at a terminal's prompt, which goes on after one), 128 + the signal after a stop signal.
 int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace player

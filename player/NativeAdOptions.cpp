@@ -4,6 +4,7 @@
 
 #include "platform/core/LocalClock.h"
 #include "platform/data/BoundedRead.h"
+#include "platform/data/JsonParse.h"
 #include "platform/device/MobileAds.h"
 #include "platform/device/NativeAdScriptFile.h"
 
@@ -46,7 +47,9 @@ std::optional<std::string> ApplyNativeAdOptions(const NativeAdOptions& options, 
       return "cannot open the native advertisement script " + options.nativeAdsFile;
     if (!file.Ok()) return "native advertisement script " + options.nativeAdsFile + ": " + file.Problem();
     auto read = platform::ReadNativeAdScript(file.text);
-    if (!read.script) return "native advertisement script " + options.nativeAdsFile + ": " + read.problem;
+    if (!read.script)
+      return "native advertisement script " + options.nativeAdsFile + ": " +
+             platform::WithJsonErrorPlace(file.text, read.problem);
     network.SetScript(std::move(*read.script));
   }
   network.SetObserver([&trace](std::string_view text) { trace.Line("native", text); });

@@ -1,6 +1,5 @@
 #include "player/ScriptRunner.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -11,21 +10,33 @@
 #include "player/CommandWords.h"
 #include "player/ControlCommands.h"
 #include "player/SoundCommands.h"
+#include "player/StopSignals.h"
 #include "player/UiCommands.h"
 
 namespace player {
 namespace {
 
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-  Number value{};
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+constexpr std::string_view kHelp = R"(Commands, one a line ('#' starts a comment):
+  frames N                       step N frames
+  wait SECONDS                   step until that much simulated time has passed
+  until visible NAME [SECONDS]   step until the view or popup NAME has shown (time-out 60 s)
+  tap NAME                       press, release and click the control NAME (a name or Parent/Child,
+                                 LIST[N]/child for entry N of a recycling list)
+  press NAME, release NAME       the pointer down alone, or up alone
+  toggle NAME on|off             switch the toggle NAME
+  choose NAME INDEX              pick option INDEX (from 0) of the dropdown NAME
+  scroll LIST ROW                bring row ROW (from 0) of the recycling list LIST into view
+  open CATEGORY ID               open sound ID of the category (FARTING, ...) on the play view
+  back                           the back key
+  callback METHOD [TEXT]         the Android side calls METHOD on the callback receiver
+  deeplink URL                   a link opens the running app
+  answer METHOD [KEY] VALUE      change an answer of the Android side (--bridge android)
+  dump                           one line per active object, then the current language
+  help                           this list
+  quit                           stop (end of input, Ctrl-D at the prompt, stops too)
+)";
 
 }  // namespace
-
 ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
   trace_.Line("error", message);
   return Outcome::Failed;
@@ -39,16 +50,21 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
   const std::string_view command = words[0];
 
   if (command == "frames") {
-    const auto count = words.size() == 2 ? Parse<long long>(words[1]) : std::nullopt;
+    const auto count = words.size() == 2 ? WholeNumber<long long>(words[1]) : std::nullopt;
     if (!count || *count < 0) return Fail("frames needs a count of frames: " + std::string(line));
     StepFrames(*count);
     return Outcome::Continue;
   }
   if (command == "wait") {
-    const auto seconds = words.size() == 2 ? Parse<double>(words[1]) : std::nullopt;
+    const auto seconds = words.size() == 2 ? WholeNumber<double>(words[1]) : std::nullopt;
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
       return Fail("wait needs a number of seconds: " + std::string(line));
     StepSeconds(*seconds);
+    return Outcome::Continue;
+  }
+  if (command == "help") {
+    if (words.size() != 1) return Fail("help takes nothing: " + std::string(line));
+    if (messages_ != nullptr) *messages_ << kHelp << std::flush;
     return Outcome::Continue;
   }
   if (command == "quit") {
@@ -61,41 +77,51 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
     return error.empty() ? Outcome::Continue : Fail(error);
   if (std::string error; RunSoundCommand(line, error)) return error.empty() ? Outcome::Continue : Fail(error);
   if (std::string error; RunUiCommand(
-          line, trace_, [this] { StepFrames(1); }, error))
+          line, trace_, [this] { return StepFrame(); }, error))
     return error.empty() ? Outcome::Continue : Fail(error);
   return Fail("unknown command: " + std::string(TrimBlanks(line)));
 }
 
-ScriptRunner::Outcome ScriptRunner::RunAll(std::istream& in, std::ostream* prompt) {
+ScriptRunner::Outcome ScriptRunner::RunAll(std::istream& in) {
   std::string line;
   for (;;) {
-    if (prompt != nullptr) *prompt << "> " << std::flush;
-    if (!std::getline(in, line)) return Outcome::Continue;
-    const Outcome outcome = RunLine(line);
+    if (!std::getline(in, line)) return StopSignal() != 0 ? Outcome::Stopped : Outcome::Continue;
+    Outcome outcome = RunLine(line);
     trace_.Flush();
+    if (outcome == Outcome::Continue && StopSignal() != 0) outcome = Outcome::Stopped;
     if (outcome != Outcome::Continue) return outcome;
   }
 }
 
 void ScriptRunner::StepFrames(long long count) {
-  auto& runtime = platform::Runtime::Current();
-  if (!pacing_.realtime) {
-    for (long long i = 0; i < count; ++i) runtime.StepFrame();
-    return;
+  for (long long i = 0; i < count; ++i)
+    if (!StepFrame()) return;
+}
+
+std::chrono::steady_clock::time_point ScriptRunner::NextFrameDue() {
+  const auto now = pacing_.wallClock();
+  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(platform::Runtime::Current().DeltaTime()));
+  if (!lastFrame_ || *lastFrame_ + 2 * interval < now) lastFrame_ = now - interval;
+  return *lastFrame_ + interval;
+}
+
+bool ScriptRunner::StepFrame() {
+  if (StopSignal() != 0) return false;
+  if (pacing_.realtime) {
+    const auto due = NextFrameDue();
+    std::this_thread::sleep_until(due);
+    lastFrame_ = due;
   }
-  auto next = pacing_.wallClock();
-  for (long long i = 0; i < count; ++i) {
-    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(runtime.DeltaTime()));
-    std::this_thread::sleep_until(next);
-    runtime.StepFrame();
-  }
+  platform::Runtime::Current().StepFrame();
+  return true;
 }
 
 void ScriptRunner::StepSeconds(double seconds) {
   auto& runtime = platform::Runtime::Current();
   const double until = runtime.Now() + seconds;
-  while (runtime.Now() + 1e-9 < until) StepFrames(1);
+  while (runtime.Now() + 1e-9 < until)
+    if (!StepFrame()) return;
 }
 
 }  // namespace player

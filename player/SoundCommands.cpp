@@ -1,7 +1,5 @@
 #include "player/SoundCommands.h"
 
-#include <charconv>
-
 #include "catalogue/GunDataController.h"
 #include "catalogue/SoundType.h"
 #include "foundation/GameConstants.h"
@@ -29,13 +27,13 @@ std::shared_ptr<SoundConfig> FindSound(GunDataController& store, SoundType type,
 bool RunSoundCommand(std::string_view line, std::string& error) {
   const auto words = Words(line);
   if (words.empty() || words[0] != "open") return false;
-  int id = 0;
   const std::string_view idText = words.size() == 3 ? words[2] : std::string_view{};
-  const auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-  if (words.size() != 3 || ec != std::errc() || ptr != idText.data() + idText.size()) {
+  const auto parsedId = WholeNumber<int>(idText);
+  if (!parsedId) {
     error = kUsage;
     return true;
   }
+  const int id = *parsedId;
   const std::string prefix = "open " + std::string(words[1]) + " " + std::string(idText) + ": ";
   const auto type = SoundTypeFromName(words[1]);
   if (!type) {

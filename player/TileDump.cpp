@@ -2,6 +2,7 @@
 
 #include "ads/AdsNativeView.h"
 #include "platform/ui/Text.h"
+#include "player/CommandWords.h"
 #include "selection/ModeCellItem.h"
 #include "selection/SoundCellItem.h"
 
@@ -11,12 +12,7 @@ namespace {
 bool On(const platform::SceneObject* object) { return object != nullptr && object->ActiveSelf(); }
 
 std::string Quoted(const platform::Text* text) {
-  std::string out = "\"";
-  for (const char c : text != nullptr ? text->GetText() : std::string()) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
+  return player::Quoted(text != nullptr ? text->GetText() : std::string());
 }
 
 std::string SlotState(const AdsNativeView& slot) {

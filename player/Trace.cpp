@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/EngineLog.h"
 #include "platform/core/Runtime.h"
 
@@ -104,7 +106,30 @@ Trace::Trace(std::ostream& out)
 
 Trace::~Trace() { platform::EngineLog::RemoveSink(logSink_); }
 
+std::optional<std::vector<std::string>> ParseTraceKinds(std::string_view list) {
+  std::vector<std::string> kinds;
+  for (;;) {
+    const auto comma = list.find(',');
+    const std::string_view kind = list.substr(0, comma);
+    if (std::find(kTraceKinds.begin(), kTraceKinds.end(), kind) == kTraceKinds.end()) return std::nullopt;
+    kinds.emplace_back(kind);
+    if (comma == std::string_view::npos) return kinds;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+void Trace::ShowOnly(const std::vector<std::string>& kinds) {
+  for (std::size_t i = 0; i < kTraceKinds.size(); ++i)
+    hidden_[i] = !kinds.empty() && std::find(kinds.begin(), kinds.end(), kTraceKinds[i]) == kinds.end();
+}
+
+bool Trace::Shown(std::string_view kind) const {
+  const auto at = std::find(kTraceKinds.begin(), kTraceKinds.end(), kind);
+  return at == kTraceKinds.end() || !hidden_[static_cast<std::size_t>(at - kTraceKinds.begin())];
+}
+
 void Trace::Line(std::string_view kind, std::string_view text) {
+  if (!Shown(kind)) return;
   std::int64_t frame = 0;
   double now = 0;
   if (platform::Runtime::HasCurrent()) {

@@ -1,12 +1,21 @@
 // The player's trace: every observable effect as one line, prefixed with the frame and simulated time.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace player {
+
+// The kinds of line a person may pick to follow (--trace); `dump` lines answer a command and always show.
+inline constexpr std::array<std::string_view, 10> kTraceKinds{"log", "warn",  "error",  "android", "save",
+                                                              "ui",  "audio", "camera", "web",     "native"};
+
+// The kinds of a comma list ("ui,audio"), each one of kTraceKinds; none when any is not.
+std::optional<std::vector<std::string>> ParseTraceKinds(std::string_view list);
 
 class Trace {
  public:
@@ -18,10 +27,15 @@ class Trace {
   // "[f 12 t 0.400] KIND TEXT", TEXT written through EscapeTraceText.
   void Line(std::string_view kind, std::string_view text);
   void Flush() { out_.flush(); }
+  // From now on only lines of these kinds of kTraceKinds are written; empty: all of them.
+  void ShowOnly(const std::vector<std::string>& kinds);
 
  private:
+  bool Shown(std::string_view kind) const;
+
   std::ostream& out_;
   int logSink_;
+  std::array<bool, kTraceKinds.size()> hidden_{};
 };
 
 // A text as a trace line holds it: valid UTF-8 with no control character, from which the text comes

@@ -1,15 +1,16 @@
 #include "player/UiCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "foundation/GameConstants.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Camera.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/PopupDatabase.h"
 #include "platform/ui/Skeleton.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -24,15 +25,6 @@ const platform::ViewContainer* VisibleContainerNamed(std::string_view name) {
   for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())
     if (c->Object().Name() == name && c->IsVisible() && c->Object().ActiveInHierarchy()) return c;
   return nullptr;
-}
-
-std::string Quote(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
 }
 
 std::string SpritePath(const std::shared_ptr<platform::Sprite>& sprite) {
@@ -53,7 +45,7 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   line += object.Name().empty() ? "(unnamed)" : object.Name();
   if (const auto* container = object.GetComponent<platform::ViewContainer>())
     line += " [" + std::string(platform::Name(container->State())) + "]";
-  if (const auto* text = object.GetComponent<platform::Text>()) line += " text=" + Quote(text->GetText());
+  if (const auto* text = object.GetComponent<platform::Text>()) line += " text=" + Quoted(text->GetText());
   if (const auto* toggle = object.GetComponent<platform::Toggle>())
     line += toggle->IsOn() ? " toggle=on" : " toggle=off";
   if (const auto* dropdown = object.GetComponent<platform::Dropdown>())
@@ -63,7 +55,7 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   if (const auto* renderer = object.GetComponent<platform::SpriteRenderer>())
     line += " sprite=" + SpritePath(renderer->sprite);
   if (const auto* field = object.GetComponent<platform::InputField>())
-    line += " input=" + Quote(field->ShownText());
+    line += " input=" + Quoted(field->ShownText());
   if (const auto* raw = object.GetComponent<platform::RawImage>())
     line += " texture=" + TextureState(raw->texture);
   if (const auto* skeleton = object.GetComponent<platform::SkeletonAnimation>())
@@ -73,8 +65,21 @@ void DumpObject(const platform::SceneObject& object, int depth, Trace& trace) {
   for (const platform::SceneObject* child : object.Children()) DumpObject(*child, depth + 1, trace);
 }
 
+// Whether a view or popup of this name exists or can still come: a container now in the scene, a
+// popup template, or one of the screens the start-up loads.
+bool CanBeShown(std::string_view name) {
+  for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())
+    if (c->Object().Name() == name && !c->Object().IsPendingDestroy()) return true;
+  if (platform::PopupDatabase::Contains(name)) return true;
+  for (const std::string* screen :
+       {&GameConstants::SELECT_MODE_VIEW_NAME, &GameConstants::SELECT_GUN_VIEW_NAME,
+        &GameConstants::GUN_VIEW_NAME, &GameConstants::SELECT_BOOM_VIEW_NAME})
+    if (*screen == name) return true;
+  return false;
+}
+
 bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
-                  const std::function<void()>& stepFrame, std::string& error) {
+                  const std::function<bool()>& stepFrame, std::string& error) {
   const std::string usage = "until visible needs a name and optional seconds: until visible NAME [SECONDS]";
   if (words.size() < 3 || words.size() > 4 || words[1] != "visible") {
     error = usage;
@@ -82,15 +87,19 @@ bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
   }
   double limit = 60;
   if (words.size() == 4) {
-    const auto text = words[3];
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), limit);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(limit) || limit < 0) {
+    const auto seconds = WholeNumber<double>(words[3]);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
       error = usage;
       return true;
     }
+    limit = *seconds;
   }
   (void)trace;
   const std::string name(words[2]);
+  if (!CanBeShown(name)) {
+    error = "until visible " + name + ": no view or popup is named so";
+    return true;
+  }
   auto& runtime = platform::Runtime::Current();
   const double until = runtime.Now() + limit;
   while (VisibleContainerNamed(name) == nullptr) {
@@ -99,14 +108,14 @@ bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,
               std::string(words.size() == 4 ? words[3] : "60") + " s";
       return true;
     }
-    stepFrame();
+    if (!stepFrame()) return true;
   }
   return true;
 }
 
 }  // namespace
 
-bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void()>& stepFrame,
+bool RunUiCommand(std::string_view line, Trace& trace, const std::function<bool()>& stepFrame,
                   std::string& error) {
   const auto words = Words(line);
   if (words.empty()) return false;

@@ -21,8 +21,9 @@ namespace player {
 //                                 renderer shows, its raw image's texture (a camera's device and
 //                                 whether it plays), its skeleton's current animation; then one
 //                                 line with the current language
-// `stepFrame` steps one frame (with the runner's pacing).
-bool RunUiCommand(std::string_view line, Trace& trace, const std::function<void()>& stepFrame,
+// `stepFrame` steps one frame (with the runner's pacing); false when the player is stopping, which
+// ends a wait without an error.
+bool RunUiCommand(std::string_view line, Trace& trace, const std::function<bool()>& stepFrame,
                   std::string& error);
 
 // Writes `ui show|visible|hide|hidden NAME` for every view and popup event from now on.

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "player/DesktopPlayer.h"
+#include "player/StopSignals.h"
 
 int main(int argc, char** argv) {
+  player::InstallStopSignals();
   std::vector<std::string> args(argv, argv + argc);
   return player::RunPlayer(args, std::cin, std::cout, std::cerr);
 }

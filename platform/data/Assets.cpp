@@ -101,6 +101,7 @@ std::shared_ptr<Asset> AssetStore::MakeSprite(const std::string& path) {
         EngineLog::Error("broken sprite sizes " + file.string() + ": " + problem);
         continue;
       }
+      spriteTableRead_ = true;
       for (const auto& [sprite, size] : table.items()) {
         const auto isSide = [](const nlohmann::json& v) {
           return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 1 << 16;
@@ -115,7 +116,12 @@ std::shared_ptr<Asset> AssetStore::MakeSprite(const std::string& path) {
     }
   }
   const auto it = spriteSizes_->find(path);
-  if (it == spriteSizes_->end()) return std::make_shared<Sprite>(path);
+  if (it == spriteSizes_->end()) {
+    // As for a clip: the line names a path that a typo or a missing asset left without a sprite.
+    // Folders without any table (bare fixtures) list no sprite, so none can be missing there.
+    if (spriteTableRead_) EngineLog::Warning("no sprite at " + path);
+    return std::make_shared<Sprite>(path);
+  }
   return std::make_shared<Sprite>(path, it->second.first, it->second.second);
 }
 

@@ -132,6 +132,7 @@ class AssetStore {
   static void SetSearchPath(std::vector<std::filesystem::path> folders) {
     Current().folders_ = std::move(folders);
     Current().spriteSizes_.reset();
+    Current().spriteTableRead_ = false;
   }
   static const std::vector<std::filesystem::path>& SearchPath() { return Current().folders_; }
 
@@ -198,6 +199,7 @@ class AssetStore {
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache_;
   // The sprite sizes tables ("Sprites/SpriteSizes.json" of each folder), read at the first sprite.
   std::optional<std::map<std::string, std::pair<int, int>, std::less<>>> spriteSizes_;
+  bool spriteTableRead_ = false;  // some folder has a sprite sizes table, so a sprite can be missing
   struct Pending {
     std::shared_ptr<LoadRequestBase> request;
     std::int64_t frame;  // the frame of the request: it finishes in a later one

@@ -36,4 +36,9 @@ bool NestsWithin(std::string_view text, int limit = kMaxJsonDepth);
 bool ParseJsonText(std::string_view text, nlohmann::json& document, std::string& error);
 bool ParseJsonText(std::string_view text, nlohmann::ordered_json& document, std::string& error);
 
+// `reason`, a refusal of the parse above, with the place where a text that is not valid JSON stops
+// being JSON: "not valid JSON at line 3, column 14" (both from 1, columns in bytes), for error
+// lines that name a file a person writes. Other reasons come back as they are.
+std::string WithJsonErrorPlace(std::string_view text, std::string_view reason);
+
 }  // namespace platform

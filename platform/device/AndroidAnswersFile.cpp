@@ -122,9 +122,17 @@ std::optional<std::string> ReadWebView(const json& webView, Plan& plan) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadResults(const json& results, Plan& plan) {
+// None when `names` takes the method, else the reason naming it and the member it is under.
+std::optional<std::string> UnknownMethod(const AnswerNames& names, std::string_view member,
+                                         const std::string& method) {
+  if (!names.method || names.method(method)) return std::nullopt;
+  return fmt::format("{} names {}, which is no method of the Android side", member, method);
+}
+
+std::optional<std::string> ReadResults(const json& results, const AnswerNames& names, Plan& plan) {
   if (!results.is_object()) return "\"results\" must be an object";
   for (const auto& [method, answer] : results.items()) {
+    if (auto unknown = UnknownMethod(names, "\"results\"", method)) return unknown;
     if (answer.is_object()) {
       for (const auto& [key, value] : answer.items()) {
         const auto v = ToValue(value);
@@ -143,9 +151,11 @@ std::optional<std::string> ReadResults(const json& results, Plan& plan) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view defaultObject, Plan& plan) {
+std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view defaultObject,
+                                         const AnswerNames& names, Plan& plan) {
   if (!callbacks.is_object()) return "\"callbacks\" must be an object";
   for (const auto& [method, list] : callbacks.items()) {
+    if (auto unknown = UnknownMethod(names, "\"callbacks\"", method)) return unknown;
     if (!list.is_array()) return fmt::format("callbacks of {} must be an array", method);
     for (const auto& entry : list) {
       if (!entry.is_object()) return fmt::format("a callback of {} must be an object", method);
@@ -165,6 +175,9 @@ std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view
         }
       }
       if (cb.method.empty()) return fmt::format("a callback of {} names no method", method);
+      if (names.callback && cb.object == defaultObject && !names.callback(cb.method))
+        return fmt::format("a callback of {} names {}, which {} does not have", method, cb.method,
+                           defaultObject);
       plan.callbacks.emplace_back(method, std::move(cb));
     }
   }
@@ -174,12 +187,12 @@ std::optional<std::string> ReadCallbacks(const json& callbacks, std::string_view
 }  // namespace
 
 std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, std::string_view text,
-                                              std::string_view defaultObject) {
-  return LoadAndroidAnswers(side, WebPages::Get(), text, defaultObject);
+                                              std::string_view defaultObject, const AnswerNames& names) {
+  return LoadAndroidAnswers(side, WebPages::Get(), text, defaultObject, names);
 }
 
 std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, WebPages& pages, std::string_view text,
-                                              std::string_view defaultObject) {
+                                              std::string_view defaultObject, const AnswerNames& names) {
   json document;
   std::string refused;
   if (!ParseJsonText(text, document, refused)) return refused;
@@ -188,12 +201,13 @@ std::optional<std::string> LoadAndroidAnswers(AndroidAnswers& side, WebPages& pa
   for (const auto& [member, value] : document.items()) {
     std::optional<std::string> problem;
     if (member == "results") {
-      problem = ReadResults(value, plan);
+      problem = ReadResults(value, names, plan);
     } else if (member == "callbacks") {
-      problem = ReadCallbacks(value, defaultObject, plan);
+      problem = ReadCallbacks(value, defaultObject, names, plan);
     } else if (member == "failures") {
       if (!value.is_object()) return "\"failures\" must be an object";
       for (const auto& [method, error] : value.items()) {
+        if (auto unknown = UnknownMethod(names, "\"failures\"", method)) return unknown;
         if (!error.is_string()) return fmt::format("failure of {} must be a string", method);
         plan.failures.emplace_back(method, error.get<std::string>());
       }

@@ -9,6 +9,7 @@
 #include "TestRuntime.h"
 #include "ads/AnalyticHelper.h"
 #include "bridge/AndroidBridge.h"
+#include "bridge/AndroidSideMethods.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ServiceLocator.h"
@@ -45,6 +46,9 @@ TEST_F(AndroidBridgeTest, EachOperationMakesOneCallWithItsMethodAndArgumentKinds
     const std::vector<std::string> expected =
         std::string(op.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{op.call};
     EXPECT_EQ(TakeCalls(), expected) << op.call;
+    const std::string_view call = op.call;
+    EXPECT_TRUE(call.empty() || TavroSdk::IsAndroidSideMethod(call.substr(0, call.find(' '))))
+        << op.call << " is missing from the list of the Android side's methods";
   }
   bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{R"(LogEvent ["open_scene","{\"name\":\"FirstView\"}"])"}));

@@ -88,14 +88,13 @@ TEST(BridgeTraceTest, DeepLinksAndLaunchLinksPrintTheReceiverAndBridgeLinesInOrd
 
 TEST(BridgeTraceTest, ACallbackThatFailsIsAnErrorLineAndThePlayerGoesOn) {
   const PlayerRun run = Play(
-      "callback OnShowInterAds abc\nframes 1\ncallback OnVideoAdFailed no fill  at all \ncallback OnNoSuch\n"
+      "callback OnShowInterAds abc\nframes 1\ncallback OnVideoAdFailed no fill  at all \n"
       "callback OnNetworkLost\nframes 1\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.lines, (std::vector<std::string>{
                            "[f 0 t 0.000] log [Hostra] OnShowInterAds  code: abc",
                            "[f 0 t 0.000] error OnShowInterAds: \"abc\" is not a decimal integer",
                            "[f 1 t 0.033] log [Hostra] OnVideoAdFailed no fill  at all",
-                           "[f 1 t 0.033] warn callback OnNoSuch: TavroSdkHelper has no such method",
                        }));
 }
 
@@ -121,42 +120,90 @@ TEST(BridgeTraceTest, CallbackTextsOfAnyBytesReachTheirLinesWhole) {
 
 TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
   EXPECT_EQ(Play("", {"--bridge", "ios"}).status, 2);
-  const PlayerRun missing = Play("", {"--android", "/nonexistent/answers.json"});
+  const std::vector<std::string> android{"--bridge", "android", "--android"};
+  const auto onAndroid = [&](const std::string& file) {
+    std::vector<std::string> args = android;
+    args.push_back(file);
+    return Play("", args);
+  };
+  const PlayerRun missing = onAndroid("/nonexistent/answers.json");
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "cannot open the answers file /nonexistent/answers.json\n");
   const testing_support::TempFolder folder;
   const std::string bad = WriteFile(folder, "bad_answers.json", R"({"results": {"IsOnline": 1.5}})");
-  const PlayerRun invalid = Play("", {"--android", bad});
+  const PlayerRun invalid = onAndroid(bad);
   EXPECT_EQ(invalid.status, 2);
   EXPECT_EQ(invalid.err,
             "answers file " + bad +
                 ": result of IsOnline is not a boolean, 32-bit integer, string, null or object\n");
+  const std::string torn =
+      WriteFile(folder, "torn_answers.json", "{\n  \"results\": {\n    \"IsOnline\": tru\n}\n");
+  EXPECT_EQ(onAndroid(torn).err, "answers file " + torn + ": not valid JSON at line 3, column 20\n");
   const std::string scripted = R"({"results": {"IsOnline": true}})";
   const std::string padding(platform::kMaxDataFileBytes - scripted.size() + 1, ' ');
   const std::string large = WriteFile(folder, "large_answers.json", scripted + padding);
-  EXPECT_EQ(Play("", {"--android", large}).err, "answers file " + large + ": larger than 8388608 bytes\n");
+  EXPECT_EQ(onAndroid(large).err, "answers file " + large + ": larger than 8388608 bytes\n");
   const std::string deep = WriteFile(folder, "deep_answers.json",
                                      R"({"failures": )" + testing_support::NestedArrays(100'000) + "}");
-  EXPECT_EQ(Play("", {"--android", deep}).err, "answers file " + deep + ": nested deeper than 64 levels\n");
+  EXPECT_EQ(onAndroid(deep).err, "answers file " + deep + ": nested deeper than 64 levels\n");
+  // Every name must be one the other side has: a typo would load and never be asked for.
+  const struct {
+    std::string text;
+    std::string problem;
+  } misnamed[] = {
+      {R"({"results": {"IsRewardedVideoReady": true}})",
+       "\"results\" names IsRewardedVideoReady, which is no method of the Android side"},
+      {R"({"failures": {"OpenRating": "x"}})",
+       "\"failures\" names OpenRating, which is no method of the Android side"},
+      {R"({"callbacks": {"ShowVideo": [{"method": "OnVideoRewardedWithCode"}]}})",
+       "\"callbacks\" names ShowVideo, which is no method of the Android side"},
+      {R"({"callbacks": {"ShowVideoAds": [{"method": "OnVideoRewarded", "argument": "{1}"}]}})",
+       "a callback of ShowVideoAds names OnVideoRewarded, which TavroSdkHelper does not have"},
+  };
+  for (const auto& c : misnamed) {
+    const std::string file = WriteFile(folder, "misnamed.json", c.text);
+    const PlayerRun run = onAndroid(file);
+    EXPECT_EQ(run.status, 2) << c.text;
+    EXPECT_EQ(run.err, "answers file " + file + ": " + c.problem + "\n");
+  }
+  // A callback to another object is that object's business.
+  EXPECT_EQ(
+      onAndroid(WriteFile(folder, "other.json",
+                          R"({"callbacks": {"ShowVideoAds": [{"object": "Other", "method": "Anything"}]}})"))
+          .status,
+      0);
 
+  // The editor bridge answers every call itself: an answers file would be read for nothing.
+  const PlayerRun onEditor = Play("", {"--android", bad});
+  EXPECT_EQ(onEditor.status, 2);
+  EXPECT_EQ(onEditor.err,
+            "--android needs --bridge android: the editor bridge answers every call itself and reads no "
+            "answers file\n");
+
+  const std::string usage =
+      "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): ";
   const struct {
     const char* script;
-    const char* error;
+    std::string error;
+    const char* bridge;
   } cases[] = {
-      {"callback\n", "callback needs a method: callback"},
-      {"deeplink\n", "deeplink needs one link: deeplink"},
-      {"deeplink a b\n", "deeplink needs one link: deeplink a b"},
-      {"answer IsOnline\n",
-       "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): answer IsOnline"},
-      {"answer IsOnline 1.5\n",
-       "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): answer IsOnline "
-       "1.5"},
+      {"callback\n", "callback needs a method: callback", "editor"},
+      {"callback OnVideoRewarded 1\n", "callback OnVideoRewarded: TavroSdkHelper has no such method",
+       "editor"},
+      {"callback OnVideoRewarded 1\n", "callback OnVideoRewarded: TavroSdkHelper has no such method",
+       "android"},
+      {"deeplink\n", "deeplink needs one link: deeplink", "editor"},
+      {"deeplink a b\n", "deeplink needs one link: deeplink a b", "editor"},
+      {"answer IsOnline\n", usage + "answer IsOnline", "android"},
+      {"answer IsOnline 1.5\n", usage + "answer IsOnline 1.5", "android"},
+      {"answer IsOnline true\n",
+       "answer: the editor bridge answers every call itself; answers need --bridge android", "editor"},
   };
   for (const auto& c : cases) {
-    const PlayerRun run = Play(c.script);
+    const PlayerRun run = Play(c.script, {"--bridge", c.bridge});
     EXPECT_EQ(run.status, 2) << c.script;
     ASSERT_FALSE(run.lines.empty()) << c.script;
-    EXPECT_EQ(run.lines.back(), std::string("[f 0 t 0.000] error ") + c.error);
+    EXPECT_EQ(run.lines.back(), "[f 0 t 0.000] error " + c.error);
   }
 }
 

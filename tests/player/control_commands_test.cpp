@@ -152,7 +152,7 @@ TEST_F(ControlCommandsTest, DumpShowsChoicesSpritesAnimationsCamerasAndTheLangua
   platform::Localization::Get().LoadTable("French", "{}", "French.json");
   std::string error;
   ASSERT_TRUE(player::RunUiCommand(
-      "dump", trace, [] {}, error));
+      "dump", trace, [] { return true; }, error));
   EXPECT_EQ(error, "");
   const auto dump = testing_support::Kind(testing_support::SplitLines(out.str()), "dump");
   EXPECT_EQ(dump, (Texts{"dump Screen", "dump   Left", "dump     Fire", "dump   Right", "dump     Fire",

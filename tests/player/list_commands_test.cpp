@@ -114,4 +114,18 @@ TEST(NameWordsTest, QuotesGroupBlanksAndAreDropped) {
   EXPECT_FALSE(player::NameWords(R"(tap "open)"));
 }
 
+TEST(CommandWordsTest, WholeNumberTakesOnlyAWholeWordInRange) {
+  EXPECT_EQ(player::WholeNumber<int>("17"), 17);
+  EXPECT_EQ(player::WholeNumber<int>("-3"), -3);
+  EXPECT_EQ(player::WholeNumber<double>("0.25"), 0.25);
+  for (const char* bad : {"", "3x", "x3", " 3", "3 ", "+3", "2147483648", "1e3"})
+    EXPECT_FALSE(player::WholeNumber<int>(bad)) << bad;
+  EXPECT_FALSE(player::WholeNumber<double>("1.5s"));
+}
+
+TEST(CommandWordsTest, QuotedEscapesQuotesAndBackslashes) {
+  EXPECT_EQ(player::Quoted(""), R"("")");
+  EXPECT_EQ(player::Quoted(R"(Meme "2" \ x)"), R"("Meme \"2\" \\ x")");
+}
+
 }  // namespace

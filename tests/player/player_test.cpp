@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +82,53 @@ TEST(PlayerTest, TheWallClockIsReadOnlyWhenPacing) {
     EXPECT_EQ(runtime.Frame(), frame + 8) << realtime;
     EXPECT_EQ(g_wallClockReads > 0, realtime) << g_wallClockReads;
   }
+}
+
+// In a script the list goes to standard error, so the trace holds only what the app did.
+TEST(PlayerTest, HelpListsTheCommandsBesideTheTrace) {
+  const PlayerRun run = Play("help\nframes 1\n");
+  EXPECT_EQ(run.status, 0);
+  for (const char* command : {"frames N", "until visible NAME [SECONDS]", "tap NAME", "dump", "quit"})
+    EXPECT_NE(run.err.find(command), std::string::npos) << command;
+  EXPECT_TRUE(std::none_of(run.lines.begin(), run.lines.end(),
+                           [](const std::string& l) { return l.find("frames N") != std::string::npos; }));
+  EXPECT_EQ(LastLineBeforeSaves(Play("help me\n")), "[f 0 t 0.000] error help takes nothing: help me");
+}
+
+TEST(PlayerTest, TheTraceOptionShowsOnlyTheKindsItNames) {
+  const PlayerRun run = Play("until visible SelectModeView\nnonsense\n", {"--trace", "ui,error"});
+  EXPECT_EQ(run.status, 2);
+  ASSERT_FALSE(run.lines.empty());
+  for (const auto& line : run.lines)
+    EXPECT_TRUE(line.find("] ui ") != std::string::npos || line.find("] error ") != std::string::npos)
+        << line;
+  EXPECT_TRUE(testing_support::Contains(run.lines, "[f 62 t 2.067] ui visible SelectModeView"));
+  EXPECT_EQ(run.lines.back(), "[f 62 t 2.067] error unknown command: nonsense");
+  EXPECT_TRUE(run.notificationLines.empty());
+
+  for (const char* bad : {"ui,sound", "", "ui,", "UI"}) {
+    const PlayerRun refused = Play("", {"--trace", bad});
+    EXPECT_EQ(refused.status, 2) << bad;
+    EXPECT_TRUE(refused.err.starts_with("--trace takes a comma list of log, warn, error")) << refused.err;
+  }
+}
+
+TEST(PlayerTest, AMissingScriptOrATornNativeScriptSaysWhereInItsLine) {
+  const testing_support::TempFolder folder;
+  std::istringstream in;
+  std::ostringstream out, err;
+  const std::string script = (folder.Path() / "missing.txt").string();
+  EXPECT_EQ(
+      player::RunPlayer({"prank-player", "--script", script, "--data", folder.Path().string()}, in, out, err),
+      2);
+  EXPECT_EQ(out.str(), "[f 0 t 0.000] error cannot open the script " + script + "\n");
+
+  const auto torn = folder.Path() / "native.json";
+  std::ofstream(torn) << "{\"initialiseAfterFrames\": 2,\n \"loads\": [}\n";
+  const PlayerRun run = Play("", {"--native-ads", torn.string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "native advertisement script " + torn.string() + ": not valid JSON at line 2, column 12\n");
 }
 
 }  // namespace

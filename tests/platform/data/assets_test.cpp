@@ -204,9 +204,12 @@ TEST_F(AssetsTest, SpritesTakeTheirSizesFromTheFirstTableThatListsThem) {
   const auto unknown = platform::AssetStore::SpriteAt("Sprites/Icons/C");
   ASSERT_NE(unknown, nullptr) << "any path is a sprite";
   EXPECT_EQ(unknown->Width(), 0);
-  EXPECT_EQ(log.Tagged(), std::vector<std::string>{"warn sprite sizes " +
-                                                   (first.Path() / "Sprites/SpriteSizes.json").string() +
-                                                   ": Sprites/Bad is no [width, height]"});
+  platform::AssetStore::SpriteAt("Sprites/Icons/C");
+  EXPECT_EQ(log.Tagged(), (std::vector<std::string>{"warn sprite sizes " +
+                                                        (first.Path() / "Sprites/SpriteSizes.json").string() +
+                                                        ": Sprites/Bad is no [width, height]",
+                                                    "warn no sprite at Sprites/Icons/C"}))
+      << "a path no table lists is named once, as a missing clip is";
 
   auto& scene = Rt().GetScene();
   auto& canvas = scene.CreateObject("Canvas");

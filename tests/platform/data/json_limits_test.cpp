@@ -75,4 +75,26 @@ TEST(JsonLimitsTest, ARefusedTextLeavesTheDocumentAsItWasAndSaysWhy) {
   EXPECT_EQ(document.dump(), R"([1,"[["])");
 }
 
+TEST(JsonLimitsTest, AnErrorNamesTheLineAndByteColumnWhereTheTextStopsBeingJson) {
+  const struct {
+    std::string text;
+    std::string described;
+  } cases[] = {
+      {"{\n  \"a\": tru,\n}", "not valid JSON at line 2, column 11"},
+      {"{\"a\": 1,\n\n   \"b\" 2}", "not valid JSON at line 3, column 8"},
+      {"[1, 2", "not valid JSON at line 1, column 6"},
+      {"", "not valid JSON at line 1, column 1"},
+      {std::string("{}\n\0", 4), "not valid JSON at line 2, column 1"},
+      {"[1] x", "not valid JSON at line 1, column 5"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json document;
+    std::string error;
+    ASSERT_FALSE(platform::ParseJsonText(c.text, document, error)) << c.text;
+    EXPECT_EQ(platform::WithJsonErrorPlace(c.text, error), c.described) << c.text;
+  }
+  EXPECT_EQ(platform::WithJsonErrorPlace(NestedArrays(65), "nested deeper than 64 levels"),
+            "nested deeper than 64 levels");
+}
+
 }  // namespace
