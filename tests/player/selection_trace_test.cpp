@@ -17,6 +17,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 using testing_support::Count;
+using testing_support::Dumps;
 using testing_support::Kind;
 using testing_support::PlayerRun;
 
@@ -266,6 +267,40 @@ TEST_F(SelectionTraceTest, AnAdvertisementTileShowsItsPlaceholderThenItsAdvertis
                             "native impression ad 1", "native paid ad 1 1500",
                             R"(android OnNativeAdsPaid ["native-unit-0",1500])"}),
             "");
+}
+
+// An advertisement replaces the whole of the one its slot showed before: when the slot's first
+// advertisement expires, a second with a headline only leaves none of the first one's texts and
+// images behind.
+TEST_F(SelectionTraceTest, AnAdvertisementShowsNothingOfTheAdvertisementBeforeIt) {
+  const std::string network = R"({
+    "initialiseAfterFrames": 1,
+    "loads": [
+      {"answer": "loaded", "afterFrames": 2, "headline": "Fresh bread", "body": "Baked at dawn",
+       "callToAction": "Order", "advertiser": "Corner bakery", "icon": "Native/Icon",
+       "images": ["Native/Bread"], "adChoices": "Native/AdChoices"},
+      {"answer": "loaded", "afterFrames": 2, "headline": "Quiet shoes"}
+    ]})";
+  const PlayerRun run = Play("until visible SelectModeView\nwait 1.1\ndump\nwait 11\ndump\n", true, network);
+  const auto dumps = Dumps(run.lines);
+  ASSERT_EQ(dumps.size(), 2U);
+  const Lines firstAdvertisement{R"(bodyText text="Baked at dawn")", R"(advertiserText text="Corner bakery")",
+                                 R"(adsCtaText text="Order")", "adsIcon texture=set",
+                                 "adsChoicesIcon texture=set"};
+  // How many objects of a dump end with `text`.
+  const auto shown = [](const Lines& dump, const std::string& text) {
+    return std::count_if(dump.begin(), dump.end(),
+                         [&](const std::string& l) { return l.ends_with(" " + text); });
+  };
+  for (const auto& text : firstAdvertisement) {
+    EXPECT_EQ(shown(dumps[0], text), 1) << "the first advertisement shows " << text;
+    EXPECT_EQ(shown(dumps[1], text), 0) << "left behind: " << text;
+  }
+  EXPECT_EQ(shown(dumps[1], R"(native=shown headline="Quiet shoes")"), 2) << "both slots show the second";
+  for (const auto* emptied : {R"(bodyText text="")", R"(advertiserText text="")", R"(adsCtaText text="")"})
+    EXPECT_EQ(shown(dumps[1], emptied), 2) << emptied;
+  EXPECT_EQ(Count(run.lines, "native register ad 3 callToAction adsCtaText ok"), 0)
+      << "a call to action the advertisement lacks is not registered";
 }
 
 }  // namespace
