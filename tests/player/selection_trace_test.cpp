@@ -155,6 +155,39 @@ TEST_F(SelectionTraceTest, ARewardedVideoUnlocksALockedSoundForGoodAndOpensIt) {
   })) << "the lock stays off in the next run";
 }
 
+// A reward that comes once the user has gone back to the category list opens the sound on the play
+// view alone: the category list goes, and the back key then leads to the sound list, also alone.
+TEST_F(SelectionTraceTest, ARewardAfterLeavingTheSoundListOpensThePlayViewAlone) {
+  const PlayerRun run = Play(std::string(kToMemeSounds) +
+                             "tap SelectGunView/scroller[17]/openGunViewButton\n"  // the reward in 20 frames
+                             "frames 2\n"
+                             "back\n"
+                             "until visible SelectModeView\n"
+                             "until visible GunView\n"
+                             "frames 1\n"
+                             "dump\n"
+                             "back\n"
+                             "until visible SelectGunView\n"
+                             "frames 1\n"
+                             "dump\n");
+  // The screen views a dump lists: those under the UI root that are not hidden.
+  const auto views = [](const Lines& dump) {
+    Lines shown;
+    for (const auto& line : dump)
+      if (line.starts_with("dump   ") && line[7] != ' ' && line.ends_with("]"))
+        shown.push_back(line.substr(7));
+    return shown;
+  };
+  const auto dumps = Dumps(run.lines);
+  ASSERT_EQ(dumps.size(), 2U);
+  EXPECT_EQ(views(dumps[0]), Lines{"GunView [Visible]"});
+  EXPECT_EQ(views(dumps[1]), Lines{"SelectGunView [Visible]"});
+  EXPECT_EQ(
+      FirstMissingInOrder(run.lines, {"ui visible SelectModeView", "log [Hostra] OnAdsComplete  code: 113",
+                                      "ui hidden SelectModeView", "ui show GunView"}),
+      "");
+}
+
 TEST_F(SelectionTraceTest, WithoutARewardedVideoTheMessageShowsAndTheSoundStaysLocked) {
   const PlayerRun run = Play(std::string(kToMemeSounds) +
                                  "tap SelectGunView/scroller[17]/openGunViewButton\n"
