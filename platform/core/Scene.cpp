@@ -142,12 +142,12 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent, std::
 }
 
 void Scene::Register(Component& component) {
-  component.sceneSlot_ = components_.size();
+  component.sceneIndex_ = components_.size();
   components_.push_back(&component);
 }
 
 void Scene::Register(std::unique_ptr<SceneObject> object) {
-  object->sceneSlot_ = objects_.size();
+  object->sceneIndex_ = objects_.size();
   objects_.push_back(std::move(object));
 }
 
@@ -209,7 +209,7 @@ void Scene::RunFirstFrames() {
   // creation order, whatever the order they were enabled in.
   starting_.swap(startQueue_);
   std::sort(starting_.begin(), starting_.end(),
-            [](const Component* a, const Component* b) { return a->sceneSlot_ < b->sceneSlot_; });
+            [](const Component* a, const Component* b) { return a->sceneIndex_ < b->sceneIndex_; });
   for (Component* c : starting_) {
     c->awaitingStart_ = false;
     // Disabled again since it was queued: its next enabling queues it again.
@@ -232,14 +232,14 @@ void Scene::JoinFrameWalk() {
   frameTakers_.resize(old + added);
   for (std::size_t at = old + added; added > 0;) {
     --at;
-    if (old > 0 && frameTakers_[old - 1]->sceneSlot_ > joining_[added - 1]->sceneSlot_) {
+    if (old > 0 && frameTakers_[old - 1]->sceneIndex_ > joining_[added - 1]->sceneIndex_) {
       frameTakers_[at] = frameTakers_[--old];
     } else {
       frameTakers_[at] = joining_[--added];
     }
   }
   for (std::size_t i = shifted ? 0 : old; i < frameTakers_.size(); ++i) {
-    frameTakers_[i]->frameSlot_ = i;
+    frameTakers_[i]->frameWalkIndex_ = i;
     frameTakers_[i]->inFrameWalk_ = true;
   }
   joining_.clear();
@@ -262,7 +262,7 @@ void Scene::RunFrames() {
       c->inFrameWalk_ = false;
       continue;
     }
-    if (c != nullptr) c->frameSlot_ = kept;
+    if (c != nullptr) c->frameWalkIndex_ = kept;
     frameTakers_[kept++] = c;
   }
   frameTakers_.resize(kept);
@@ -333,11 +333,11 @@ void Scene::DestroyNow(SceneObject& object) {
   object.parent_ = nullptr;
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
-      components_[c->sceneSlot_] = nullptr;
-      if (c->inFrameWalk_) frameTakers_[c->frameSlot_] = nullptr;
+      components_[c->sceneIndex_] = nullptr;
+      if (c->inFrameWalk_) frameTakers_[c->frameWalkIndex_] = nullptr;
       if (c->awaitingStart_) std::erase(startQueue_, c.get());
     }
-    objects_[o->sceneSlot_].reset();
+    objects_[o->sceneIndex_].reset();
   }
   hasDeadEntries_ = true;
 }
@@ -346,11 +346,11 @@ void Scene::Compact() {
   if (!hasDeadEntries_) return;
   hasDeadEntries_ = false;
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
   std::erase(frameTakers_, nullptr);
-  for (std::size_t i = 0; i < frameTakers_.size(); ++i) frameTakers_[i]->frameSlot_ = i;
+  for (std::size_t i = 0; i < frameTakers_.size(); ++i) frameTakers_[i]->frameWalkIndex_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o == nullptr; });
-  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
 }
 
 void Scene::DestroyEverything() {

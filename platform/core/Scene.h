@@ -106,8 +106,8 @@ class Component : public Lifetime {
   virtual void OnFrame() { takesFrames_ = false; }
 
   SceneObject* object_ = nullptr;
-  std::size_t sceneSlot_ = 0;  // index in the scene's creation-ordered list
-  std::size_t frameSlot_ = 0;  // index in the scene's per-frame list while inFrameWalk_
+  std::size_t sceneIndex_ = 0;      // index in the scene's creation-ordered list
+  std::size_t frameWalkIndex_ = 0;  // index in the scene's per-frame list while inFrameWalk_
   bool takesFrames_ = true;
   bool inFrameWalk_ = false;  // started, and not yet found to have no frame work
   bool created_ = false;
@@ -184,7 +184,7 @@ class SceneObject : public Lifetime {
   bool pendingDestroy_ = false;    // destroyed at the end of the frame, itself or with an ancestor
   bool destroyRequested_ = false;  // Destroy was called on this object itself
   bool keptAcrossScenes_ = false;
-  std::size_t sceneSlot_ = 0;
+  std::size_t sceneIndex_ = 0;  // index in the scene's creation-ordered list
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
