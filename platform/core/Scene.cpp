@@ -41,9 +41,10 @@ void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
+  ++scene_.activationChanges_;
   const bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) scene_.Disable(*this);
-  if (!wasActive && nowActive) scene_.Enable(*this);
+  if (!wasActive && nowActive) scene_.Enable(*this, scene_.activationChanges_);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -57,12 +58,13 @@ void SceneObject::SetParent(SceneObject* parent) {
   const bool wasActive = ActiveInHierarchy();
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
+  ++scene_.activationChanges_;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   // A deferred destroy takes the subtree its object has at the end of the frame.
   if (pendingDestroy_ || (parent_ != nullptr && parent_->pendingDestroy_)) RefreshPendingDestroy();
   const bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) scene_.Disable(*this);
-  if (!wasActive && nowActive) scene_.Enable(*this);
+  if (!wasActive && nowActive) scene_.Enable(*this, scene_.activationChanges_);
 }
 
 void SceneObject::RefreshPendingDestroy() {
@@ -96,7 +98,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   if (scene_.buildDepth_ > 0) {
     scene_.awakenQueue_.push_back(&c);
   } else if (ActiveInHierarchy()) {
-    scene_.Awaken(c);
+    scene_.Awaken(c, scene_.activationChanges_);
   }
 }
 
@@ -136,7 +138,7 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent, std::
     std::vector<Component*> pending;
     pending.swap(awakenQueue_);
     for (Component* c : pending)
-      if (c->object_->ActiveInHierarchy()) Awaken(*c);
+      if (c->object_->ActiveInHierarchy()) Awaken(*c, activationChanges_);
   }
   return *root;
 }
@@ -151,12 +153,19 @@ void Scene::Register(std::unique_ptr<SceneObject> object) {
   objects_.push_back(std::move(object));
 }
 
-void Scene::Awaken(Component& c) {
+bool Scene::StillActive(const SceneObject& object, std::uint64_t& activeAsOf) const {
+  if (activeAsOf == activationChanges_) return true;
+  if (!object.ActiveInHierarchy()) return false;
+  activeAsOf = activationChanges_;
+  return true;
+}
+
+void Scene::Awaken(Component& c, std::uint64_t activeAsOf) {
   if (!c.created_) {
     c.created_ = true;
     RunHook(c, "OnCreated", [&c] { c.OnCreated(); });
   }
-  if (!c.enabled_ && c.object_->ActiveInHierarchy()) {
+  if (!c.enabled_ && StillActive(*c.object_, activeAsOf)) {
     c.enabled_ = true;
     if (!c.started_ && !c.awaitingStart_) {
       c.awaitingStart_ = true;
@@ -166,15 +175,21 @@ void Scene::Awaken(Component& c) {
   }
 }
 
-void Scene::Enable(SceneObject& object) {
+void Scene::Enable(SceneObject& object, std::uint64_t activeAsOf) {
   const std::size_t count = object.components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!object.ActiveInHierarchy()) return;  // a hook deactivated it again
-    Awaken(*object.components_[i]);
+    if (!StillActive(object, activeAsOf)) return;  // a hook deactivated it again
+    Awaken(*object.components_[i], activeAsOf);
   }
+  // An active child of an object still active is active: the walk up is made again only after a
+  // hook has changed some activation.
   const std::size_t level = BeginChildWalk(object);
-  for (std::size_t i = 0; i < childWalks_[level].size(); ++i)
-    if (SceneObject* child = childWalks_[level][i]; child->activeSelf_) Enable(*child);
+  for (std::size_t i = 0; i < childWalks_[level].size(); ++i) {
+    if (!StillActive(object, activeAsOf)) break;
+    SceneObject* child = childWalks_[level][i];
+    // A child that a hook has moved elsewhere meanwhile is checked from scratch.
+    if (child->activeSelf_) Enable(*child, child->parent_ == &object ? activeAsOf : kActivityUnknown);
+  }
   EndChildWalk();
 }
 
@@ -331,6 +346,7 @@ void Scene::DestroyNow(SceneObject& object) {
   }
   if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
+  ++activationChanges_;
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
       components_[c->sceneIndex_] = nullptr;

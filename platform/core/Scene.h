@@ -229,14 +229,19 @@ class Scene {
   friend class SceneObject;
   void Register(Component& component);
   void Register(std::unique_ptr<SceneObject> object);
-  void Awaken(Component& component);
+  // `activeAsOf`: the value of activationChanges_ when the component's object was last known to be
+  // active in the hierarchy.
+  void Awaken(Component& component, std::uint64_t activeAsOf);
+  // Whether the object is still active in the hierarchy, known to be as of `activeAsOf`; walks up its
+  // parents only when an activation has changed since, and then brings `activeAsOf` up to date.
+  bool StillActive(const SceneObject& object, std::uint64_t& activeAsOf) const;
   void Compact();
   void RunFirstFrames();
   void JoinFrameWalk();
   void RunFrames();
   void ProcessDestroyQueue();
   void DestroyNow(SceneObject& object);
-  void Enable(SceneObject& object);
+  void Enable(SceneObject& object, std::uint64_t activeAsOf);
   void Disable(SceneObject& object);
   std::size_t BeginChildWalk(const SceneObject& object);
   void EndChildWalk();
@@ -258,6 +263,11 @@ class Scene {
   std::vector<std::vector<SceneObject*>> childWalks_;  // one per level of a running walk
   std::size_t childWalkDepth_ = 0;
   bool hasDeadEntries_ = false;
+  // Counts every change of an object's own activity or of its parent, so a walk that found an object
+  // active need not look up its parents again until the count moves.
+  std::uint64_t activationChanges_ = 0;
+  // An `activeAsOf` that the count never reaches: the object's activity must be looked up.
+  static constexpr std::uint64_t kActivityUnknown = ~std::uint64_t{0};
 };
 
 }  // namespace platform
