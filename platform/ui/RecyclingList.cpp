@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Runtime.h"
 
@@ -138,7 +139,7 @@ void RecyclingList::Refresh() {
   for (auto& shown : shown_) {
     if (!shown.cell) continue;
     if (shown.dataIndex >= first && shown.dataIndex <= last)
-      kept.push_back(shown);
+      kept.push_back(std::move(shown));
     else
       Recycle(*shown.cell);
   }
@@ -149,7 +150,7 @@ void RecyclingList::Refresh() {
   std::size_t k = 0;
   for (int i = first; i <= last; ++i) {
     if (k < kept.size() && kept[k].dataIndex == i) {
-      next.push_back(kept[k++]);
+      next.push_back(std::move(kept[k++]));
       continue;
     }
     if (listDelegate == nullptr) continue;
