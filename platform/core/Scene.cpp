@@ -183,6 +183,7 @@ void Scene::Enable(SceneObject& object, std::uint64_t activeAsOf) {
   }
   // An active child of an object still active is active: the walk up is made again only after a
   // hook has changed some activation.
+  if (object.children_.empty()) return;
   const std::size_t level = BeginChildWalk(object);
   for (std::size_t i = 0; i < childWalks_[level].size(); ++i) {
     if (!StillActive(object, activeAsOf)) break;
@@ -213,6 +214,7 @@ void Scene::Disable(SceneObject& object) {
       RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
     }
   }
+  if (object.children_.empty()) return;
   const std::size_t level = BeginChildWalk(object);
   for (std::size_t i = 0; i < childWalks_[level].size(); ++i)
     if (SceneObject* child = childWalks_[level][i]; child->activeSelf_) Disable(*child);
