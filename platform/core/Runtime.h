@@ -107,7 +107,6 @@ class Runtime {
   std::function<void(FrameSlot)> watcher_;
   std::vector<FacilityEntry> facilities_;  // creation order
   std::vector<void*> facilityTable_;       // by facility index; null where none was made
-
   std::unique_ptr<Scene> scene_;
 };
 
