@@ -78,7 +78,6 @@ class RecyclingList : public Component {
   // The top of row `dataIndex` from the top of the content, as of the last reload; throws
   // std::out_of_range for a row the list does not have.
   float RowTop(int dataIndex) const;
-  float RowHeight() const { return rowHeight_; }
   float ContentHeight() const { return static_cast<float>(rowCount_) * rowHeight_; }
   int NumberOfCells() const { return rowCount_; }
 
