@@ -8,13 +8,23 @@
 #include "platform/data/PercentEncoding.h"
 #include "platform/ui/UiTags.h"
 
-std::string AdFlyButton::PartnerLink(const TavroSdk::NullableString& adsId) {
-  // The identifier comes from outside: put in as it came, a "&" or "#" in it would change the link.
+namespace {
+
+std::string LinkWith(const std::string& identifier) {
   std::string link = GameConstants::AdFlyLink;
   const auto at = link.find("{0}");
-  if (at != std::string::npos) link.replace(at, 3, platform::PercentEncoded(adsId.value_or("")));
+  if (at != std::string::npos) link.replace(at, 3, identifier);
   return link;
 }
+
+}  // namespace
+
+std::string AdFlyButton::PartnerLink(const TavroSdk::NullableString& adsId) {
+  // The identifier comes from outside: put in as it came, a "&" or "#" in it would change the link.
+  return LinkWith(platform::PercentEncoded(adsId.value_or("")));
+}
+
+std::string AdFlyButton::LoggedPartnerLink() { return LinkWith(kAdvertisingIdInLog); }
 
 void AdFlyButton::OnFirstFrame() {
   platform::Component::OnFirstFrame();
@@ -23,10 +33,14 @@ void AdFlyButton::OnFirstFrame() {
 }
 
 void AdFlyButton::OnClick() {
-  const std::string link = PartnerLink(GameSingleton::Instance().NativeBridge().GetAdsId());
-  platform::EngineLog::Info(link);
+  // The identifier names the device to whoever reads the log: the log gets the link without it, and
+  // the page's own reports of the link are masked the same way.
+  const TavroSdk::NullableString adsId = GameSingleton::Instance().NativeBridge().GetAdsId();
+  const std::string link = PartnerLink(adsId);
+  platform::EngineLog::Info(LoggedPartnerLink());
   platform::SceneObject* canvas = platform::UiTags::Find("UIPopup", "Canvas");
   platform::SceneObject* screen = platform::ObjectPool::Spawn(GameConstants::WEBVIEW_PREFAB, canvas);
   if (screen == nullptr) return;
-  if (auto* webView = screen->GetComponent<WebView>()) webView->Init(link);
+  const std::string encodedId = PercentEncoded(adsId.value_or(""));
+  if (auto* webView = screen->GetComponent<WebView>()) webView->Init(link, {encodedId, kAdvertisingIdInLog});
 }

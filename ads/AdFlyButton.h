@@ -19,6 +19,10 @@ class AdFlyButton : public platform::Component {
   // digits and "-._~" stay as they are (so a normal identifier goes in unchanged), every other byte
   // becomes "%" and two upper-case hexadecimal digits; none counts as empty.
   static std::string PartnerLink(const TavroSdk::NullableString& adsId);
+  // The partner link as the log shows it: the identifier stays out of the log, which shows
+  // kAdvertisingIdInLog in its place.
+  static std::string LoggedPartnerLink();
+  static constexpr const char* kAdvertisingIdInLog = "<advertising id>";
 
  protected:
   void OnFirstFrame() override;

@@ -1,5 +1,9 @@
 #include "ads/AdsNativeView.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "ads/FakeAdsView.h"
 #include "foundation/TimingHelper.h"
 #include "platform/core/EditorReferences.h"
@@ -12,6 +16,23 @@ namespace {
 
 void BlockTouches(platform::CanvasGroup* group, bool block) {
   if (group != nullptr) group->blocksRaycasts = block;
+}
+
+// A text the advertisement lacks is emptied, so that no earlier advertisement's text stays beside it.
+// True when the advertisement has the text.
+bool ShowText(platform::Text* widget, const std::optional<std::string>& text) {
+  if (widget == nullptr) return false;
+  widget->SetText(text ? std::string_view(*text) : std::string_view());
+  return text.has_value();
+}
+
+// An image the advertisement lacks is hidden, for the same reason. True when it has the image.
+bool ShowImage(platform::RawImage* image, TextureRef texture) {
+  if (image == nullptr) return false;
+  const bool has = texture != nullptr;
+  if (has) image->texture = std::move(texture);
+  image->Object().SetActive(has);
+  return has;
 }
 
 }  // namespace
@@ -118,8 +139,7 @@ void AdsNativeView::RefreshAdContents() {
   if (fakeAdsView != nullptr) fakeAdsView->Object().SetActive(false);
 
   INativeAds& loader = *_nativeAdsLoader;
-  if (adsIcon != nullptr)
-    if (TextureRef icon = loader.IconTexture()) adsIcon->texture = std::move(icon);
+  ShowImage(adsIcon, loader.IconTexture());
   ShowImages(loader.ImagesTexture());
   if (_isRegister) return;
   RegisterViews();
@@ -140,26 +160,16 @@ void AdsNativeView::ShowImages(const std::vector<TextureRef>* images) {
 void AdsNativeView::RegisterViews() {
   platform::EngineLog::Info("[Native View] Register View");
   INativeAds& loader = *_nativeAdsLoader;
-  if (TextureRef adChoices = loader.AdChoicesTexture(); adChoices && adsChoicesIcon != nullptr) {
-    adsChoicesIcon->texture = std::move(adChoices);
-    adsChoicesIcon->Object().SetActive(true);
+  if (ShowImage(adsChoicesIcon, loader.AdChoicesTexture()))
     loader.RegisterAdChoicesIcon(&adsChoicesIcon->Object());
-  }
-  if (auto headline = loader.HeadLineStr(); headline && adsHeadLine != nullptr) {
-    adsHeadLine->SetText(*headline);
-    loader.RegisterHeadLine(&adsHeadLine->Object());
-  }
-  if (auto cta = loader.CTA(); cta && adsCtaText != nullptr) {
-    adsCtaText->SetText(*cta);
-    loader.RegisterCTA(&adsCtaText->Object());
-  }
-  if (auto advertiser = loader.Advertiser(); advertiser && advertiserText != nullptr)
-    advertiserText->SetText(*advertiser);
+  if (ShowText(adsHeadLine, loader.HeadLineStr())) loader.RegisterHeadLine(&adsHeadLine->Object());
+  if (ShowText(adsCtaText, loader.CTA())) loader.RegisterCTA(&adsCtaText->Object());
+  ShowText(advertiserText, loader.Advertiser());
   if (adsIcon != nullptr) loader.RegisterIcon(&adsIcon->Object());
   platform::RawImage* secondSlot = imageTexture.size() >= 2 ? imageTexture[1] : nullptr;
   if (secondSlot != nullptr) loader.RegisterImagesTexture({&secondSlot->Object()});
   if (adsCtatGameObject != nullptr) loader.RegisterCTA(adsCtatGameObject);
-  if (auto body = loader.BodyTextStr(); body && bodyText != nullptr) bodyText->SetText(*body);
+  ShowText(bodyText, loader.BodyTextStr());
 
   // The network takes touches on the image through its collider, sized to the image's parent as
   // laid out now, one frame later.

@@ -26,6 +26,8 @@ class FakeAdsView;
 //   no loader of a destroyed slot reaches a slot.
 // - The image slots show the advertisement's first image when it has one and stay hidden when it
 //   has none; a view asset with a single image slot has no second one to register or size.
+// - Each advertisement shown replaces the whole of the one before: a text it lacks is emptied and an
+//   image it lacks (icon, ad-choices logo) hidden.
 // - The refresh loop takes down an advertisement its loader offers no more (an expired one): the
 //   placeholder and the loading object show until the next one loads.
 class AdsNativeView : public platform::Component {

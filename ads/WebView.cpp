@@ -54,10 +54,15 @@ std::string WebView::CookieCount(const std::string& cookies) {
   return "<" + std::to_string(count) + (count == 1 ? " cookie>" : " cookies>");
 }
 
-platform::PageViewCallbacks WebView::LoggingCallbacks(platform::Ref<platform::PageView> page) {
-  const auto line = [](const char* name) {
-    return
-        [name](const std::string& text) { platform::EngineLog::Info(std::string(name) + "[" + text + "]"); };
+std::string WebView::LogMask::Applied(std::string text) const {
+  return hidden.empty() ? text : ReplaceAll(std::move(text), hidden, shownAs);
+}
+
+platform::PageViewCallbacks WebView::LoggingCallbacks(platform::Ref<platform::PageView> page, LogMask mask) {
+  const auto line = [mask](const char* name) {
+    return [name, mask](const std::string& text) {
+      platform::EngineLog::Info(std::string(name) + "[" + mask.Applied(text) + "]");
+    };
   };
   platform::PageViewCallbacks callbacks;
   callbacks.fromPage = line("CallFromJS");
@@ -65,8 +70,8 @@ platform::PageViewCallbacks WebView::LoggingCallbacks(platform::Ref<platform::Pa
   callbacks.httpError = line("CallOnHttpError");
   callbacks.started = line("CallOnStarted");
   callbacks.hooked = line("CallOnHooked");
-  callbacks.loaded = [page](const std::string& text) {
-    platform::EngineLog::Info("CallOnLoaded[" + text + "]");
+  callbacks.loaded = [page, mask](const std::string& text) {
+    platform::EngineLog::Info("CallOnLoaded[" + mask.Applied(text) + "]");
     if (platform::PageView* live = page.Get()) live->EvaluateJS(kUserAgentScript);
   };
   // The cookies may hold a session: their values stay out of the log.
@@ -93,8 +98,9 @@ void WebView::OnDisabled() {
   DestroyPageView();
 }
 
-void WebView::Init(std::string url) {
+void WebView::Init(std::string url, LogMask mask) {
   _initTimer.Dispose();
+  _logMask = std::move(mask);
   const platform::Ref<WebView> self(this);
   _initTimer = platform::FrameTimer::After(kInitDelayFrames, [self, url = std::move(url)] {
     WebView* live = self.Get();
@@ -112,7 +118,7 @@ void WebView::DestroyPageView() {
 }
 
 void WebView::FailLocalPage(const std::string& why) {
-  platform::EngineLog::Error("WebView: " + why);
+  platform::EngineLog::Error("WebView: " + _logMask.Applied(why));
   Close();
 }
 
@@ -126,7 +132,7 @@ platform::Sequence WebView::LoadPage(std::string url) {
   options.userAgent = "";
   options.radius = 0;
   options.forceDarkMode = 0;
-  page.Init(LoggingCallbacks(_pageView), options);
+  page.Init(LoggingCallbacks(_pageView, _logMask), options);
   page.SetMargins(0, kTopBarHeight, 0, 0, false);
   page.SetTextZoom(kTextZoomPercent);
   page.SetVisibility(true);

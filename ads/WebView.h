@@ -18,9 +18,18 @@
 //   of the same name; when one of the three cannot be read or copied, the error is logged and the
 //   screen closes.
 // - A new Init replaces a load that has not started and the page view of an earlier one.
+// - What Init's mask hides never reaches the log, in any line of the page's callbacks.
 class WebView : public platform::Component {
  public:
-  void Init(std::string url);
+  // A text of the link that must stay out of the log (a device identifier, say), and what the log
+  // shows in its place. An empty text hides nothing.
+  struct LogMask {
+    std::string hidden;
+    std::string shownAs;
+    std::string Applied(std::string text) const;
+  };
+
+  void Init(std::string url, LogMask mask = {});
   // Gives the screen back to the object pool; its close control calls it.
   void Close();
 
@@ -28,8 +37,9 @@ class WebView : public platform::Component {
   platform::Ref<platform::PageView> _pageView;
 
   // The page view's callbacks: each writes its line to the log; "loaded" then asks the page for its
-  // user agent. The cookies' line carries their count only.
-  static platform::PageViewCallbacks LoggingCallbacks(platform::Ref<platform::PageView> page);
+  // user agent. The cookies' line carries their count only; every line goes through the mask.
+  static platform::PageViewCallbacks LoggingCallbacks(platform::Ref<platform::PageView> page,
+                                                      LogMask mask = {});
   // "<N cookies>" for a cookie text "name=value; name=value".
   static std::string CookieCount(const std::string& cookies);
 
@@ -43,6 +53,7 @@ class WebView : public platform::Component {
   void FailLocalPage(const std::string& why);
   void DestroyPageView();
 
+  LogMask _logMask;
   platform::Disposable _initTimer;
   platform::OwnedSequence _pageLoad;
 };

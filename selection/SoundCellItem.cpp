@@ -34,6 +34,13 @@ void HideSoundList() {
   if (IsSettled(sounds)) sounds->InstantHide();
 }
 
+// A reward may come after the user has left the sound list: whatever full-screen view is shown then
+// goes, so the play view is the only one on screen and the back key leads from it to the sound list.
+void HideEveryViewBut(const BaseCustomUIView* kept) {
+  for (BaseCustomUIView* view : ServiceLocator::Instance().Resolve<SimpleViewController>().ShownViews())
+    if (view != kept) view->InstantHide();
+}
+
 void OpenOnPlayView(const std::shared_ptr<SoundConfig>& sound, bool isShowInter) {
   DLog::Log("openGunViewButton PointerUp", kMagenta);
   OpenSoundOnPlayView(sound, isShowInter);
@@ -123,6 +130,7 @@ void SoundCellItem::OnClick() {
         registry.Resolve<GunDataController>().OnUnlockNewGun(type, id);
         registry.Resolve<AnalyticHelper>().UnlockGunEvent(std::to_string(id));
         HideSoundList();
+        HideEveryViewBut(View(GameConstants::GUN_VIEW_NAME));
         OpenOnPlayView(sound, false);
       });
 }

@@ -35,6 +35,13 @@ BaseCustomUIView* SimpleViewController::GetView(std::string_view name) const {
   return it == _nameToView.end() ? nullptr : it->second.Get();
 }
 
+std::vector<BaseCustomUIView*> SimpleViewController::ShownViews() const {
+  std::vector<BaseCustomUIView*> shown;
+  for (const auto& [name, ref] : _nameToView)
+    if (BaseCustomUIView* view = ref.Get(); view != nullptr && !view->IsHidden()) shown.push_back(view);
+  return shown;
+}
+
 BaseCustomUIView* SimpleViewController::OpenView(const std::string& name) {
   BaseCustomUIView* view = GetView(name);
   if (view == nullptr) return nullptr;

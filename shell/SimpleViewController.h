@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/BackKey.h"
 #include "platform/events/MessageHub.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
 
 class BaseCustomUIView;
@@ -27,6 +27,8 @@ class SimpleViewController {
   void ViewRegister(std::string name, BaseCustomUIView* view);
   // The view registered under the name; none when there is none (or it was destroyed).
   BaseCustomUIView* GetView(std::string_view name) const;
+  // The registered views that are not hidden (showing, visible or hiding), in name order.
+  std::vector<BaseCustomUIView*> ShownViews() const;
 
   void ActionOnNetworkStateChange(const TavroSdk::Models::NetworkStateEvent& data);
   void OnBackPressed(const platform::BackKeySignal& signal);

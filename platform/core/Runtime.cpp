@@ -1,5 +1,6 @@
 #include "platform/core/Runtime.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,7 +23,13 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
   scene_->DestroyEverything();
   scene_.reset();
-  while (!facilities_.empty()) facilities_.pop_back();
+  while (!facilities_.empty()) {
+    // Out of the table before it goes: a facility's destructor finds no dead facility.
+    std::shared_ptr<void> last = std::move(facilities_.back().object);
+    facilityTable_[facilities_.back().index] = nullptr;
+    facilities_.pop_back();
+    last.reset();
+  }
   g_current = nullptr;
 }
 
@@ -32,6 +39,17 @@ Runtime& Runtime::Current() {
 }
 
 bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+std::size_t Runtime::NextFacilityIndex() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Runtime::AddFacility(std::size_t index, std::shared_ptr<void> object) {
+  if (facilityTable_.size() <= index) facilityTable_.resize(index + 1, nullptr);
+  facilityTable_[index] = object.get();
+  facilities_.push_back({index, std::move(object)});
+}
 
 double Runtime::Now() const { return baseTime_ + static_cast<double>(frame_ - baseFrame_) / frameRate_; }
 

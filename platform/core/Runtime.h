@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -64,24 +64,33 @@ class Runtime {
   void WatchSlots(std::function<void(FrameSlot)> watcher) { watcher_ = std::move(watcher); }
 
   // A per-runtime object of type T (a facility such as the broker), made on first use and destroyed
-  // with the runtime, after the scene, in reverse order of creation.
+  // with the runtime, after the scene, in reverse order of creation. Found by the type's index, in
+  // constant time: the frame's work asks for facilities often.
   template <class T>
   T& Facility() {
-    const std::type_index key(typeid(T));
-    for (auto& f : facilities_)
-      if (f.key == key) return *static_cast<T*>(f.object.get());
-    auto object = std::make_shared<T>();
+    const std::size_t index = FacilityIndex<T>();
+    if (index < facilityTable_.size())
+      if (void* found = facilityTable_[index]) return *static_cast<T*>(found);
+    auto object = std::make_shared<T>();  // may make the facilities it uses first
     T& ref = *object;
-    facilities_.push_back({key, std::move(object)});
+    AddFacility(index, std::move(object));
     return ref;
   }
 
  private:
   void JoinPendingWork();
   struct FacilityEntry {
-    std::type_index key;
+    std::size_t index;
     std::shared_ptr<void> object;
   };
+  // Each facility type's place in every runtime's table, given at its first use in the process.
+  static std::size_t NextFacilityIndex();
+  template <class T>
+  static std::size_t FacilityIndex() {
+    static const std::size_t index = NextFacilityIndex();
+    return index;
+  }
+  void AddFacility(std::size_t index, std::shared_ptr<void> object);
 
   RuntimeOptions options_;
   std::int64_t frame_ = 0;
@@ -96,7 +105,8 @@ class Runtime {
   std::array<std::function<void()>, kFrameSlotCount> pendingWork_;  // registered during a phase
   bool hasPendingWork_ = false;
   std::function<void(FrameSlot)> watcher_;
-  std::vector<FacilityEntry> facilities_;
+  std::vector<FacilityEntry> facilities_;  // creation order
+  std::vector<void*> facilityTable_;       // by facility index; null where none was made
   std::unique_ptr<Scene> scene_;
 };
 

@@ -41,9 +41,10 @@ void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
+  ++scene_.activationChanges_;
   const bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) scene_.Disable(*this);
-  if (!wasActive && nowActive) scene_.Enable(*this);
+  if (!wasActive && nowActive) scene_.Enable(*this, scene_.activationChanges_);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -57,12 +58,13 @@ void SceneObject::SetParent(SceneObject* parent) {
   const bool wasActive = ActiveInHierarchy();
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
+  ++scene_.activationChanges_;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   // A deferred destroy takes the subtree its object has at the end of the frame.
   if (pendingDestroy_ || (parent_ != nullptr && parent_->pendingDestroy_)) RefreshPendingDestroy();
   const bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) scene_.Disable(*this);
-  if (!wasActive && nowActive) scene_.Enable(*this);
+  if (!wasActive && nowActive) scene_.Enable(*this, scene_.activationChanges_);
 }
 
 void SceneObject::RefreshPendingDestroy() {
@@ -96,7 +98,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   if (scene_.buildDepth_ > 0) {
     scene_.awakenQueue_.push_back(&c);
   } else if (ActiveInHierarchy()) {
-    scene_.Awaken(c);
+    scene_.Awaken(c, scene_.activationChanges_);
   }
 }
 
@@ -136,27 +138,34 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent, std::
     std::vector<Component*> pending;
     pending.swap(awakenQueue_);
     for (Component* c : pending)
-      if (c->object_->ActiveInHierarchy()) Awaken(*c);
+      if (c->object_->ActiveInHierarchy()) Awaken(*c, activationChanges_);
   }
   return *root;
 }
 
 void Scene::Register(Component& component) {
-  component.sceneSlot_ = components_.size();
+  component.sceneIndex_ = components_.size();
   components_.push_back(&component);
 }
 
 void Scene::Register(std::unique_ptr<SceneObject> object) {
-  object->sceneSlot_ = objects_.size();
+  object->sceneIndex_ = objects_.size();
   objects_.push_back(std::move(object));
 }
 
-void Scene::Awaken(Component& c) {
+bool Scene::StillActive(const SceneObject& object, std::uint64_t& activeAsOf) const {
+  if (activeAsOf == activationChanges_) return true;
+  if (!object.ActiveInHierarchy()) return false;
+  activeAsOf = activationChanges_;
+  return true;
+}
+
+void Scene::Awaken(Component& c, std::uint64_t activeAsOf) {
   if (!c.created_) {
     c.created_ = true;
     RunHook(c, "OnCreated", [&c] { c.OnCreated(); });
   }
-  if (!c.enabled_ && c.object_->ActiveInHierarchy()) {
+  if (!c.enabled_ && StillActive(*c.object_, activeAsOf)) {
     c.enabled_ = true;
     if (!c.started_ && !c.awaitingStart_) {
       c.awaitingStart_ = true;
@@ -166,15 +175,22 @@ void Scene::Awaken(Component& c) {
   }
 }
 
-void Scene::Enable(SceneObject& object) {
+void Scene::Enable(SceneObject& object, std::uint64_t activeAsOf) {
   const std::size_t count = object.components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!object.ActiveInHierarchy()) return;  // a hook deactivated it again
-    Awaken(*object.components_[i]);
+    if (!StillActive(object, activeAsOf)) return;  // a hook deactivated it again
+    Awaken(*object.components_[i], activeAsOf);
   }
+  // An active child of an object still active is active: the walk up is made again only after a
+  // hook has changed some activation.
+  if (object.children_.empty()) return;
   const std::size_t level = BeginChildWalk(object);
-  for (std::size_t i = 0; i < childWalks_[level].size(); ++i)
-    if (SceneObject* child = childWalks_[level][i]; child->activeSelf_) Enable(*child);
+  for (std::size_t i = 0; i < childWalks_[level].size(); ++i) {
+    if (!StillActive(object, activeAsOf)) break;
+    SceneObject* child = childWalks_[level][i];
+    // A child that a hook has moved elsewhere meanwhile is checked from scratch.
+    if (child->activeSelf_) Enable(*child, child->parent_ == &object ? activeAsOf : kActivityUnknown);
+  }
   EndChildWalk();
 }
 
@@ -198,6 +214,7 @@ void Scene::Disable(SceneObject& object) {
       RunHook(c, "OnDisabled", [&c] { c.OnDisabled(); });
     }
   }
+  if (object.children_.empty()) return;
   const std::size_t level = BeginChildWalk(object);
   for (std::size_t i = 0; i < childWalks_[level].size(); ++i)
     if (SceneObject* child = childWalks_[level][i]; child->activeSelf_) Disable(*child);
@@ -209,7 +226,7 @@ void Scene::RunFirstFrames() {
   // creation order, whatever the order they were enabled in.
   starting_.swap(startQueue_);
   std::sort(starting_.begin(), starting_.end(),
-            [](const Component* a, const Component* b) { return a->sceneSlot_ < b->sceneSlot_; });
+            [](const Component* a, const Component* b) { return a->sceneIndex_ < b->sceneIndex_; });
   for (Component* c : starting_) {
     c->awaitingStart_ = false;
     // Disabled again since it was queued: its next enabling queues it again.
@@ -232,14 +249,14 @@ void Scene::JoinFrameWalk() {
   frameTakers_.resize(old + added);
   for (std::size_t at = old + added; added > 0;) {
     --at;
-    if (old > 0 && frameTakers_[old - 1]->sceneSlot_ > joining_[added - 1]->sceneSlot_) {
+    if (old > 0 && frameTakers_[old - 1]->sceneIndex_ > joining_[added - 1]->sceneIndex_) {
       frameTakers_[at] = frameTakers_[--old];
     } else {
       frameTakers_[at] = joining_[--added];
     }
   }
   for (std::size_t i = shifted ? 0 : old; i < frameTakers_.size(); ++i) {
-    frameTakers_[i]->frameSlot_ = i;
+    frameTakers_[i]->frameWalkIndex_ = i;
     frameTakers_[i]->inFrameWalk_ = true;
   }
   joining_.clear();
@@ -262,7 +279,7 @@ void Scene::RunFrames() {
       c->inFrameWalk_ = false;
       continue;
     }
-    if (c != nullptr) c->frameSlot_ = kept;
+    if (c != nullptr) c->frameWalkIndex_ = kept;
     frameTakers_[kept++] = c;
   }
   frameTakers_.resize(kept);
@@ -331,13 +348,14 @@ void Scene::DestroyNow(SceneObject& object) {
   }
   if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
+  ++activationChanges_;
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
-      components_[c->sceneSlot_] = nullptr;
-      if (c->inFrameWalk_) frameTakers_[c->frameSlot_] = nullptr;
+      components_[c->sceneIndex_] = nullptr;
+      if (c->inFrameWalk_) frameTakers_[c->frameWalkIndex_] = nullptr;
       if (c->awaitingStart_) std::erase(startQueue_, c.get());
     }
-    objects_[o->sceneSlot_].reset();
+    objects_[o->sceneIndex_].reset();
   }
   hasDeadEntries_ = true;
 }
@@ -346,11 +364,11 @@ void Scene::Compact() {
   if (!hasDeadEntries_) return;
   hasDeadEntries_ = false;
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
   std::erase(frameTakers_, nullptr);
-  for (std::size_t i = 0; i < frameTakers_.size(); ++i) frameTakers_[i]->frameSlot_ = i;
+  for (std::size_t i = 0; i < frameTakers_.size(); ++i) frameTakers_[i]->frameWalkIndex_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o == nullptr; });
-  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
 }
 
 void Scene::DestroyEverything() {

@@ -106,8 +106,8 @@ class Component : public Lifetime {
   virtual void OnFrame() { takesFrames_ = false; }
 
   SceneObject* object_ = nullptr;
-  std::size_t sceneSlot_ = 0;  // index in the scene's creation-ordered list
-  std::size_t frameSlot_ = 0;  // index in the scene's per-frame list while inFrameWalk_
+  std::size_t sceneIndex_ = 0;      // index in the scene's creation-ordered list
+  std::size_t frameWalkIndex_ = 0;  // index in the scene's per-frame list while inFrameWalk_
   bool takesFrames_ = true;
   bool inFrameWalk_ = false;  // started, and not yet found to have no frame work
   bool created_ = false;
@@ -184,7 +184,7 @@ class SceneObject : public Lifetime {
   bool pendingDestroy_ = false;    // destroyed at the end of the frame, itself or with an ancestor
   bool destroyRequested_ = false;  // Destroy was called on this object itself
   bool keptAcrossScenes_ = false;
-  std::size_t sceneSlot_ = 0;
+  std::size_t sceneIndex_ = 0;  // index in the scene's creation-ordered list
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -229,14 +229,19 @@ class Scene {
   friend class SceneObject;
   void Register(Component& component);
   void Register(std::unique_ptr<SceneObject> object);
-  void Awaken(Component& component);
+  // `activeAsOf`: the value of activationChanges_ when the component's object was last known to be
+  // active in the hierarchy.
+  void Awaken(Component& component, std::uint64_t activeAsOf);
+  // Whether the object is still active in the hierarchy, known to be as of `activeAsOf`; walks up its
+  // parents only when an activation has changed since, and then brings `activeAsOf` up to date.
+  bool StillActive(const SceneObject& object, std::uint64_t& activeAsOf) const;
   void Compact();
   void RunFirstFrames();
   void JoinFrameWalk();
   void RunFrames();
   void ProcessDestroyQueue();
   void DestroyNow(SceneObject& object);
-  void Enable(SceneObject& object);
+  void Enable(SceneObject& object, std::uint64_t activeAsOf);
   void Disable(SceneObject& object);
   std::size_t BeginChildWalk(const SceneObject& object);
   void EndChildWalk();
@@ -258,6 +263,11 @@ class Scene {
   std::vector<std::vector<SceneObject*>> childWalks_;  // one per level of a running walk
   std::size_t childWalkDepth_ = 0;
   bool hasDeadEntries_ = false;
+  // Counts every change of an object's own activity or of its parent, so a walk that found an object
+  // active need not look up its parents again until the count moves.
+  std::uint64_t activationChanges_ = 0;
+  // An `activeAsOf` that the count never reaches: the object's activity must be looked up.
+  static constexpr std::uint64_t kActivityUnknown = ~std::uint64_t{0};
 };
 
 }  // namespace platform

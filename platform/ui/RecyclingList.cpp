@@ -1,6 +1,9 @@
 #include "platform/ui/RecyclingList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/core/Runtime.h"
 
@@ -49,18 +52,10 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
   for (auto& shown : shown_)
     if (shown.cell) Recycle(*shown.cell);
   shown_.clear();
-  rowTops_.clear();
-  rowSizes_.clear();
 
   RecyclingListDelegate* listDelegate = Delegate();
-  const int count = listDelegate != nullptr ? std::max(0, listDelegate->GetNumberOfCells(*this)) : 0;
-  float top = 0.0F;
-  for (int i = 0; i < count; ++i) {
-    const float size = std::max(0.0F, listDelegate->GetCellViewSize(*this, i));
-    rowTops_.push_back(top);
-    rowSizes_.push_back(size);
-    top += size;
-  }
+  rowCount_ = listDelegate != nullptr ? std::max(0, listDelegate->GetNumberOfCells(*this)) : 0;
+  rowHeight_ = rowCount_ > 0 ? std::max(0.0F, listDelegate->GetCellViewSize(*this, 0)) : 0.0F;
   scrollPosition_ = std::clamp(scrollPositionFactor, 0.0F, 1.0F) * MaxScroll();
   Refresh();
 }
@@ -78,10 +73,9 @@ void RecyclingList::SetScrollPosition(float position) {
 
 bool RecyclingList::ScrollRowIntoView(int dataIndex) {
   if (dataIndex < 0 || dataIndex >= NumberOfCells()) return false;
-  const auto row = static_cast<std::size_t>(dataIndex);
-  const float top = rowTops_[row];
-  const float bottom = top + rowSizes_[row];
-  if (top < scrollPosition_ || rowSizes_[row] > viewportHeight_) {
+  const float top = RowTop(dataIndex);
+  const float bottom = top + rowHeight_;
+  if (top < scrollPosition_ || rowHeight_ > viewportHeight_) {
     SetScrollPosition(top);
   } else if (bottom > scrollPosition_ + viewportHeight_) {
     SetScrollPosition(bottom - viewportHeight_);
@@ -89,8 +83,9 @@ bool RecyclingList::ScrollRowIntoView(int dataIndex) {
   return true;
 }
 
-float RecyclingList::ContentHeight() const {
-  return rowTops_.empty() ? 0.0F : rowTops_.back() + rowSizes_.back();
+float RecyclingList::RowTop(int dataIndex) const {
+  if (dataIndex < 0 || dataIndex >= rowCount_) throw std::out_of_range("the list has no such row");
+  return static_cast<float>(dataIndex) * rowHeight_;
 }
 
 float RecyclingList::MaxScroll() const { return std::max(0.0F, ContentHeight() - viewportHeight_); }
@@ -120,19 +115,23 @@ void RecyclingList::Recycle(RecyclingListCell& cell) {
   recycled_[cell.template_].push_back(Ref<RecyclingListCell>(cell));
 }
 
-void RecyclingList::Refresh() {
-  // Rows that overlap the window [scroll, scroll + viewport) are on screen.
+std::pair<int, int> RecyclingList::RowsInWindow() const {
+  if (rowCount_ == 0 || rowHeight_ <= 0.0F) return {0, -1};
   const float windowEnd = scrollPosition_ + viewportHeight_;
-  int first = 0;
-  int last = -1;
-  const int count = NumberOfCells();
-  for (int i = 0; i < count; ++i) {
-    const auto row = static_cast<std::size_t>(i);
-    const bool onScreen = rowTops_[row] < windowEnd && rowTops_[row] + rowSizes_[row] > scrollPosition_;
-    if (!onScreen) continue;
-    if (last < first) first = i;
-    last = i;
-  }
+  const auto top = [this](int row) { return static_cast<float>(row) * rowHeight_; };
+  // The quotients give the answer up to rounding; the steps after them settle it on the rows' own
+  // edges, as the test of each row would.
+  int first = std::clamp(static_cast<int>(std::floor(scrollPosition_ / rowHeight_)), 0, rowCount_);
+  while (first > 0 && top(first) > scrollPosition_) --first;
+  while (first < rowCount_ && top(first + 1) <= scrollPosition_) ++first;
+  int last = std::clamp(static_cast<int>(std::ceil(windowEnd / rowHeight_)) - 1, -1, rowCount_ - 1);
+  while (last + 1 < rowCount_ && top(last + 1) < windowEnd) ++last;
+  while (last >= 0 && top(last) >= windowEnd) --last;
+  return {first, last};
+}
+
+void RecyclingList::Refresh() {
+  const auto [first, last] = RowsInWindow();
 
   // Rows that left the window go back to the pool first, so the new rows can reuse them.
   std::vector<Shown>& kept = kept_;
@@ -140,7 +139,7 @@ void RecyclingList::Refresh() {
   for (auto& shown : shown_) {
     if (!shown.cell) continue;
     if (shown.dataIndex >= first && shown.dataIndex <= last)
-      kept.push_back(shown);
+      kept.push_back(std::move(shown));
     else
       Recycle(*shown.cell);
   }
@@ -151,7 +150,7 @@ void RecyclingList::Refresh() {
   std::size_t k = 0;
   for (int i = first; i <= last; ++i) {
     if (k < kept.size() && kept[k].dataIndex == i) {
-      next.push_back(kept[k++]);
+      next.push_back(std::move(kept[k++]));
       continue;
     }
     if (listDelegate == nullptr) continue;
@@ -165,7 +164,7 @@ void RecyclingList::Refresh() {
   for (auto& shown : next) {
     shown.cell->dataIndex_ = shown.dataIndex;
     shown.cell->cellIndex_ = shown.dataIndex - first;
-    shown.cell->top_ = rowTops_[static_cast<std::size_t>(shown.dataIndex)];
+    shown.cell->top_ = static_cast<float>(shown.dataIndex) * rowHeight_;
   }
   shown_.swap(next);
   next.clear();

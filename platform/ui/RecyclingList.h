@@ -1,9 +1,11 @@
-// A virtualised vertical list: a delegate supplies the row count, row heights and row views; only the
-// rows inside the viewport exist, and rows that leave it are kept for reuse.
+// A virtualised vertical list: a delegate supplies the row count, the rows' one height and the row
+// views; only the rows inside the viewport exist, and rows that leave it are kept for reuse. The rows
+// on screen are found by arithmetic, so a scroll or a reload costs the same however long the list.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -38,6 +40,7 @@ class RecyclingListCell : public Component {
 class RecyclingListDelegate {
  public:
   virtual int GetNumberOfCells(RecyclingList& list) = 0;
+  // Every row has the height of the first: the list asks for row 0's, once per reload.
   virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;
   // The filled row view for `dataIndex`; `cellIndex` is its place among the rows being shown. Null
   // leaves that row empty.
@@ -63,7 +66,7 @@ class RecyclingList : public Component {
   // the template makes no RecyclingListCell.
   RecyclingListCell* GetCellView(const Prefab& cellTemplate);
 
-  // Asks the delegate again for the row count and heights and rebuilds the visible rows, scrolled to
+  // Asks the delegate again for the row count and height and rebuilds the visible rows, scrolled to
   // `scrollPositionFactor` of the way down (0 the top, 1 the bottom).
   void ReloadData(float scrollPositionFactor = 0.0F);
 
@@ -79,10 +82,11 @@ class RecyclingList : public Component {
   // Scrolls as little as brings row `dataIndex` wholly into the window (its top at the window's top
   // when it is taller); false, with nothing moved, for a row the list does not have.
   bool ScrollRowIntoView(int dataIndex);
-  // The top of row `dataIndex` from the top of the content, as of the last reload.
-  float RowTop(int dataIndex) const { return rowTops_.at(static_cast<std::size_t>(dataIndex)); }
-  float ContentHeight() const;
-  int NumberOfCells() const { return static_cast<int>(rowTops_.size()); }
+  // The top of row `dataIndex` from the top of the content, as of the last reload; throws
+  // std::out_of_range for a row the list does not have.
+  float RowTop(int dataIndex) const;
+  float ContentHeight() const { return static_cast<float>(rowCount_) * rowHeight_; }
+  int NumberOfCells() const { return rowCount_; }
 
   // The rows on screen, top first.
   std::vector<RecyclingListCell*> VisibleCells() const;
@@ -101,6 +105,9 @@ class RecyclingList : public Component {
     Ref<RecyclingListCell> cell;
   };
   void Refresh();
+  // The rows that overlap the window [scroll, scroll + viewport), as [first, last]; empty when first
+  // is past last.
+  std::pair<int, int> RowsInWindow() const;
   void Recycle(RecyclingListCell& cell);
   float MaxScroll() const;
 
@@ -110,8 +117,8 @@ class RecyclingList : public Component {
   bool reloadPending_ = false;
   float viewportHeight_ = 0.0F;
   float scrollPosition_ = 0.0F;
-  std::vector<float> rowTops_;  // as of the last reload
-  std::vector<float> rowSizes_;
+  int rowCount_ = 0;  // as of the last reload
+  float rowHeight_ = 0.0F;
   std::vector<Shown> shown_;        // top first
   std::vector<Shown> kept_, next_;  // kept between refreshes, so scrolling does not allocate
   std::map<const Prefab*, std::vector<Ref<RecyclingListCell>>> recycled_;

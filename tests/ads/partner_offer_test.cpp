@@ -202,12 +202,15 @@ TEST_F(PartnerOfferTest, APressOpensTheWebViewOnThePopupCanvasAndARemotePageLoad
   Frames(4);
   EXPECT_EQ(webView._pageView, nullptr) << "nothing before the fifth frame";
   Frames(4);
+  // The page loads the link with the identifier; the log shows the link without it.
   const std::string link = AdFlyButton::PartnerLink("id 7");
+  const std::string logged = AdFlyButton::LoggedPartnerLink();
+  ASSERT_TRUE(logged.ends_with("&adid=<advertising id>")) << logged;
   EXPECT_EQ(journal, (Texts{
-                         "f1 " + link,
+                         "f1 " + logged,
                          "f6 load " + link,
-                         "f7 CallOnStarted[" + link + "]",
-                         "f8 CallOnLoaded[" + link + "]",
+                         "f7 CallOnStarted[" + logged + "]",
+                         "f8 CallOnLoaded[" + logged + "]",
                          "f8 script Hostra.call('ua=' + navigator.userAgent)",
                          "f9 CallFromJS[ua=UA/1]",
                      }));
@@ -347,6 +350,26 @@ TEST_F(PartnerOfferTest, EveryCallbackWritesItsLineAndTheCookiesOnlyTheirCount) 
                 {" ; ", "<0 cookies>"},
                 {"a=1; b=2; c=3", "<3 cookies>"}};
   for (const auto& c : counts) EXPECT_EQ(WebView::CookieCount(c.cookies), c.count) << c.cookies;
+}
+
+// Whatever the page reports, the masked text reaches the log only as its stand-in, each time it occurs.
+TEST_F(PartnerOfferTest, EveryCallbackLineShowsTheMaskedTextOnlyAsItsStandIn) {
+  auto& page = Rt().GetScene().CreateObject("PageView").AddComponent<platform::PageView>();
+  const auto callbacks =
+      WebView::LoggingCallbacks(platform::Ref<platform::PageView>(page), {"id%207", "<advertising id>"});
+  page.Init(callbacks, {});
+  callbacks.fromPage("ua=UA/1");
+  callbacks.error("https://a.example/?adid=id%207&again=id%207");
+  callbacks.httpError("404");
+  callbacks.started("https://a.example/?adid=id%207");
+  callbacks.hooked("app://x?adid=id%207");
+  callbacks.loaded("https://a.example/?adid=id%207");
+  EXPECT_EQ(log.Texts(),
+            (Texts{"CallFromJS[ua=UA/1]",
+                   "CallOnError[https://a.example/?adid=<advertising id>&again=<advertising id>]",
+                   "CallOnHttpError[404]", "CallOnStarted[https://a.example/?adid=<advertising id>]",
+                   "CallOnHooked[app://x?adid=<advertising id>]",
+                   "CallOnLoaded[https://a.example/?adid=<advertising id>]"}));
 }
 
 TEST_F(PartnerOfferTest, AScreenDisabledBeforeItsLoadStartsMakesNoPageView) {

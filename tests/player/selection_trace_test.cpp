@@ -17,6 +17,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 using testing_support::Count;
+using testing_support::Dumps;
 using testing_support::FirstMissingInOrder;
 using testing_support::Kind;
 using testing_support::PlayerRun;
@@ -135,6 +136,39 @@ TEST_F(SelectionTraceTest, ARewardedVideoUnlocksALockedSoundForGoodAndOpensIt) {
   })) << "the lock stays off in the next run";
 }
 
+// A reward that comes once the user has gone back to the category list opens the sound on the play
+// view alone: the category list goes, and the back key then leads to the sound list, also alone.
+TEST_F(SelectionTraceTest, ARewardAfterLeavingTheSoundListOpensThePlayViewAlone) {
+  const PlayerRun run = Play(std::string(kToMemeSounds) +
+                             "tap SelectGunView/scroller[17]/openGunViewButton\n"  // the reward in 20 frames
+                             "frames 2\n"
+                             "back\n"
+                             "until visible SelectModeView\n"
+                             "until visible GunView\n"
+                             "frames 1\n"
+                             "dump\n"
+                             "back\n"
+                             "until visible SelectGunView\n"
+                             "frames 1\n"
+                             "dump\n");
+  // The screen views a dump lists: those under the UI root that are not hidden.
+  const auto views = [](const Lines& dump) {
+    Lines shown;
+    for (const auto& line : dump)
+      if (line.starts_with("dump   ") && line[7] != ' ' && line.ends_with("]"))
+        shown.push_back(line.substr(7));
+    return shown;
+  };
+  const auto dumps = Dumps(run.lines);
+  ASSERT_EQ(dumps.size(), 2U);
+  EXPECT_EQ(views(dumps[0]), Lines{"GunView [Visible]"});
+  EXPECT_EQ(views(dumps[1]), Lines{"SelectGunView [Visible]"});
+  EXPECT_EQ(
+      FirstMissingInOrder(run.lines, {"ui visible SelectModeView", "log [Hostra] OnAdsComplete  code: 113",
+                                      "ui hidden SelectModeView", "ui show GunView"}),
+      "");
+}
+
 TEST_F(SelectionTraceTest, WithoutARewardedVideoTheMessageShowsAndTheSoundStaysLocked) {
   const PlayerRun run = Play(std::string(kToMemeSounds) +
                                  "tap SelectGunView/scroller[17]/openGunViewButton\n"
@@ -247,6 +281,40 @@ TEST_F(SelectionTraceTest, AnAdvertisementTileShowsItsPlaceholderThenItsAdvertis
                             "native impression ad 1", "native paid ad 1 1500",
                             R"(android OnNativeAdsPaid ["native-unit-0",1500])"}),
             "");
+}
+
+// An advertisement replaces the whole of the one its slot showed before: when the slot's first
+// advertisement expires, a second with a headline only leaves none of the first one's texts and
+// images behind.
+TEST_F(SelectionTraceTest, AnAdvertisementShowsNothingOfTheAdvertisementBeforeIt) {
+  const std::string network = R"({
+    "initialiseAfterFrames": 1,
+    "loads": [
+      {"answer": "loaded", "afterFrames": 2, "headline": "Fresh bread", "body": "Baked at dawn",
+       "callToAction": "Order", "advertiser": "Corner bakery", "icon": "Native/Icon",
+       "images": ["Native/Bread"], "adChoices": "Native/AdChoices"},
+      {"answer": "loaded", "afterFrames": 2, "headline": "Quiet shoes"}
+    ]})";
+  const PlayerRun run = Play("until visible SelectModeView\nwait 1.1\ndump\nwait 11\ndump\n", true, network);
+  const auto dumps = Dumps(run.lines);
+  ASSERT_EQ(dumps.size(), 2U);
+  const Lines firstAdvertisement{R"(bodyText text="Baked at dawn")", R"(advertiserText text="Corner bakery")",
+                                 R"(adsCtaText text="Order")", "adsIcon texture=set",
+                                 "adsChoicesIcon texture=set"};
+  // How many objects of a dump end with `text`.
+  const auto shown = [](const Lines& dump, const std::string& text) {
+    return std::count_if(dump.begin(), dump.end(),
+                         [&](const std::string& l) { return l.ends_with(" " + text); });
+  };
+  for (const auto& text : firstAdvertisement) {
+    EXPECT_EQ(shown(dumps[0], text), 1) << "the first advertisement shows " << text;
+    EXPECT_EQ(shown(dumps[1], text), 0) << "left behind: " << text;
+  }
+  EXPECT_EQ(shown(dumps[1], R"(native=shown headline="Quiet shoes")"), 2) << "both slots show the second";
+  for (const auto* emptied : {R"(bodyText text="")", R"(advertiserText text="")", R"(adsCtaText text="")"})
+    EXPECT_EQ(shown(dumps[1], emptied), 2) << emptied;
+  EXPECT_EQ(Count(run.lines, "native register ad 3 callToAction adsCtaText ok"), 0)
+      << "a call to action the advertisement lacks is not registered";
 }
 
 }  // namespace

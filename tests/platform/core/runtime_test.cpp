@@ -99,4 +99,45 @@ TEST_F(RuntimeTest, TheFrameIntervalFollowsTheTargetFrameRate) {
   EXPECT_EQ(Rt().TargetFrameRate(), 30);
 }
 
+// Facilities that note their making and their end; the second makes the first while it is made.
+std::vector<std::string>* facilityJournal = nullptr;
+struct FirstFacility {
+  FirstFacility() { facilityJournal->push_back("first made"); }
+  ~FirstFacility() { facilityJournal->push_back("first gone"); }
+  int uses = 0;
+};
+struct SecondFacility {
+  SecondFacility() : first(platform::Runtime::Current().Facility<FirstFacility>()) {
+    facilityJournal->push_back("second made");
+  }
+  ~SecondFacility() { facilityJournal->push_back("second gone"); }
+  FirstFacility& first;
+};
+struct ThirdFacility {
+  ~ThirdFacility() { facilityJournal->push_back("third gone"); }
+};
+
+// One facility of each type per runtime, made at first use (with those it uses first) and gone with
+// the runtime in reverse order of making; the next runtime makes its own.
+TEST(RuntimeFacilityTest, EachTypeHasOneFacilityPerRuntimeGoneInReverseOrderOfMaking) {
+  std::vector<std::string> journal;
+  facilityJournal = &journal;
+  for (int run = 0; run < 2; ++run) {
+    {
+      platform::Runtime runtime;
+      runtime.Facility<ThirdFacility>();
+      SecondFacility& second = runtime.Facility<SecondFacility>();
+      EXPECT_EQ(&second.first, &runtime.Facility<FirstFacility>());
+      runtime.Facility<FirstFacility>().uses += 1;
+      EXPECT_EQ(runtime.Facility<FirstFacility>().uses, 1) << "run " << run;
+      EXPECT_EQ(&runtime.Facility<SecondFacility>(), &second);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"first made", "second made", "second gone", "first gone",
+                                                 "third gone"}))
+        << "run " << run;
+    journal.clear();
+  }
+  facilityJournal = nullptr;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,6 +182,69 @@ TEST_F(SceneTest, DeactivatingAParentDisablesActiveChildrenOnly) {
   EXPECT_EQ(journal, (std::vector<std::string>{"on disabled 0"}));
   EXPECT_FALSE(on.ActiveInHierarchy());
   EXPECT_TRUE(on.ActiveSelf());
+}
+
+// Runs a given action when it is enabled.
+class OnEnable : public platform::Component {
+ public:
+  explicit OnEnable(std::function<void()> action) : action_(std::move(action)) {}
+
+ protected:
+  void OnEnabled() override { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+// An enabling walk goes down the tree with what it knows of the parents, but a hook on the way may
+// change that: whatever it takes out of the active hierarchy is not enabled after it.
+TEST_F(SceneTest, AHookThatChangesActivationDuringAnEnablingWalkIsHonoured) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject& root, SceneObject& later, SceneObject& elsewhere)> hook;
+    std::vector<std::string> enabled;  // the probes enabled after the hook
+  } cases[] = {
+      {"deactivates the root",
+       [](SceneObject& root, SceneObject&, SceneObject&) { root.SetActive(false); },
+       {}},
+      {"deactivates the later sibling",
+       [](SceneObject&, SceneObject& later, SceneObject&) { later.SetActive(false); },
+       {}},
+      {"moves the later sibling under an inactive object",
+       [](SceneObject&, SceneObject& later, SceneObject& elsewhere) { later.SetParent(&elsewhere); },
+       {}},
+      {"moves the later sibling under an active object",
+       [](SceneObject&, SceneObject& later, SceneObject& elsewhere) {
+         elsewhere.SetActive(true);
+         later.SetParent(&elsewhere);
+       },
+       {"later", "below"}},
+      {"activates an unrelated object",
+       [](SceneObject&, SceneObject&, SceneObject& elsewhere) { elsewhere.SetActive(true); },
+       {"later", "below"}},
+  };
+  for (const Case& c : cases) {
+    auto& root = Scene().CreateObject("Root");
+    auto& first = Scene().CreateObject("First", &root);
+    auto& later = Scene().CreateObject("Later", &root);
+    auto& below = Scene().CreateObject("Below", &later);
+    auto& elsewhere = Scene().CreateObject("Elsewhere");
+    elsewhere.SetActive(false);
+    root.SetActive(false);
+    first.AddComponent<OnEnable>([&] { c.hook(root, later, elsewhere); });
+    later.AddComponent<Probe>(&journal, "later");
+    below.AddComponent<Probe>(&journal, "below");
+    journal.clear();
+    root.SetActive(true);
+    std::vector<std::string> expected;
+    for (const auto& tag : c.enabled)
+      for (const char* hook : {" created ", " enabled "})
+        expected.push_back(tag + hook + std::to_string(Rt().Frame()));
+    EXPECT_EQ(journal, expected) << c.what;
+    Scene().Destroy(root);
+    Scene().Destroy(elsewhere);
+    Frames(1);
+  }
 }
 
 TEST_F(SceneTest, AnObjectCannotBePlacedUnderItself) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ class NumberCell : public RecyclingListCell {
 class RowSource : public platform::RecyclingListDelegate {
  public:
   int GetNumberOfCells(RecyclingList&) override { return rows; }
-  float GetCellViewSize(RecyclingList&, int) override { return height; }
+  float GetCellViewSize(RecyclingList&, int dataIndex) override {
+    heightsAsked.push_back(dataIndex);
+    return height;
+  }
   RecyclingListCell* GetCellView(RecyclingList& list, int dataIndex, int cellIndex) override {
     asked.push_back(std::to_string(dataIndex) + "/" + std::to_string(cellIndex) + "@" +
                     std::to_string(platform::Runtime::Current().Frame()));
@@ -37,6 +41,7 @@ class RowSource : public platform::RecyclingListDelegate {
     root.AddComponent<NumberCell>();
   };
   std::vector<std::string> asked;
+  std::vector<int> heightsAsked;
 };
 
 class RecyclingListTest : public testing_support::PlatformFixture {
@@ -181,6 +186,47 @@ TEST_F(RecyclingListTest, ADestroyedComponentDelegateIsNoLongerCalled) {
   EXPECT_EQ(list.Delegate(), nullptr);
   list.ReloadData(0);
   EXPECT_TRUE(list.VisibleCells().empty());
+}
+
+// The rows on screen are those whose extent overlaps the window, whatever the list's length: a long
+// list with a height no float holds exactly, at its ends, on row edges and inside rows.
+TEST_F(RecyclingListTest, TheRowsOnScreenAreThoseTheWindowOverlapsOnAListOfAnyLength) {
+  source.rows = 100000;
+  source.height = 107.3F;
+  list.SetDelegate(&source);
+  Frames(1);
+  EXPECT_EQ(source.heightsAsked, std::vector<int>{0}) << "one height for every row, asked once";
+  EXPECT_FLOAT_EQ(list.ContentHeight(), 100000 * 107.3F);
+  const float h = source.height;
+  const float maxScroll = list.ContentHeight() - list.ViewportHeight();
+  for (const float scroll :
+       {0.0F, h - 0.01F, h, 2 * h, 3 * h + 0.5F, 50000 * h, 50000 * h + h / 2, maxScroll - h, maxScroll}) {
+    list.SetScrollPosition(scroll);
+    std::vector<int> expected;
+    const float position = list.ScrollPosition();
+    for (int row = std::max(0, static_cast<int>(position / h) - 3); row < source.rows; ++row) {
+      // A row ends where the next begins, so that rows neither overlap nor leave gaps.
+      const float top = static_cast<float>(row) * h;
+      if (top >= position + list.ViewportHeight()) break;
+      if (static_cast<float>(row + 1) * h > position) expected.push_back(row);
+    }
+    EXPECT_EQ(ShownRows(), expected) << "scrolled to " << scroll;
+    for (auto* cell : list.VisibleCells())
+      EXPECT_FLOAT_EQ(cell->Top(), list.RowTop(cell->DataIndex())) << "scrolled to " << scroll;
+  }
+  EXPECT_LE(source.made, 4) << "never more views than fit on screen";
+
+  source.asked.clear();
+  list.ReloadData(1.0F);
+  EXPECT_EQ(source.asked.size(), 3U) << "a reload asks for the rows on screen only";
+  EXPECT_EQ(source.heightsAsked, (std::vector<int>{0, 0}));
+  EXPECT_THROW(list.RowTop(100000), std::out_of_range);
+
+  // Rows with no height show nothing, and take no room.
+  source.height = 0.0F;
+  list.ReloadData(0.5F);
+  EXPECT_TRUE(list.VisibleCells().empty());
+  EXPECT_FLOAT_EQ(list.ContentHeight(), 0.0F);
 }
 
 }  // namespace
