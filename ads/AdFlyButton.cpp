@@ -41,6 +41,6 @@ void AdFlyButton::OnClick() {
   platform::SceneObject* canvas = platform::UiTags::Find("UIPopup", "Canvas");
   platform::SceneObject* screen = platform::ObjectPool::Spawn(GameConstants::WEBVIEW_PREFAB, canvas);
   if (screen == nullptr) return;
-  const std::string encodedId = PercentEncoded(adsId.value_or(""));
+  const std::string encodedId = platform::PercentEncoded(adsId.value_or(""));
   if (auto* webView = screen->GetComponent<WebView>()) webView->Init(link, {encodedId, kAdvertisingIdInLog});
 }
