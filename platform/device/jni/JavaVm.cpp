@@ -37,7 +37,8 @@ VmState& State() {
   return state;
 }
 
-std::string Formatted(const char* format, va_list args) {
+// The format comes from the VM's own print calls; the attribute lets the compiler check it as such.
+__attribute__((format(printf, 1, 0))) std::string Formatted(const char* format, va_list args) {
   va_list again;
   va_copy(again, args);
   char small[512];
@@ -64,7 +65,7 @@ void Keep(VmState& state, const std::string& text) {
 // The VM prints through this hook instead of its own writes, -Xcheck:jni's warnings and -Xlog's
 // lines included (their default is standard output, which is the trace here); it may call from any
 // of its threads, also while the process exits.
-jint JNICALL PrintHook(FILE* stream, const char* format, va_list args) {
+__attribute__((format(printf, 2, 0))) jint JNICALL PrintHook(FILE* stream, const char* format, va_list args) {
   FILE* to = stream == stdout ? stderr : stream;
   auto& state = State();
   const std::lock_guard lock(state.mutex);
