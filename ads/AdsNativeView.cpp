@@ -163,12 +163,17 @@ void AdsNativeView::RegisterViews() {
   if (ShowImage(adsChoicesIcon, loader.AdChoicesTexture()))
     loader.RegisterAdChoicesIcon(&adsChoicesIcon->Object());
   if (ShowText(adsHeadLine, loader.HeadLineStr())) loader.RegisterHeadLine(&adsHeadLine->Object());
-  if (ShowText(adsCtaText, loader.CTA())) loader.RegisterCTA(&adsCtaText->Object());
+  const bool hasCallToAction = ShowText(adsCtaText, loader.CTA());
+  if (hasCallToAction) loader.RegisterCTA(&adsCtaText->Object());
   ShowText(advertiserText, loader.Advertiser());
   if (adsIcon != nullptr) loader.RegisterIcon(&adsIcon->Object());
   platform::RawImage* secondSlot = imageTexture.size() >= 2 ? imageTexture[1] : nullptr;
   if (secondSlot != nullptr) loader.RegisterImagesTexture({&secondSlot->Object()});
-  if (adsCtatGameObject != nullptr) loader.RegisterCTA(adsCtatGameObject);
+  // Without a call to action the button would be a blank one that still leads to the advertiser.
+  if (adsCtatGameObject != nullptr) {
+    adsCtatGameObject->SetActive(hasCallToAction);
+    if (hasCallToAction) loader.RegisterCTA(adsCtatGameObject);
+  }
   ShowText(bodyText, loader.BodyTextStr());
 
   // The network takes touches on the image through its collider, sized to the image's parent as

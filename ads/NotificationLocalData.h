@@ -41,7 +41,7 @@ inline void ReadRecord(const platform::JsonFieldReader& in, NotificationLocalDat
   platform::FieldReader reader(in);
   NotificationLocalData::VisitFields(record, reader);
   const auto check = [](std::int64_t ticks, const std::string& field) {
-    if (ticks < 0 || ticks > platform::DateTime::kMaxTicks)
+    if (!platform::DateTime::IsValidTicks(ticks))
       throw platform::JsonFieldError(field + " is outside the date-time range: " + std::to_string(ticks));
   };
   check(record.firstTimePlay, "firstTimePlay");

@@ -14,8 +14,8 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/SettingController.h"
-#include "platform/device/Application.h"
 #include "platform/core/EngineLog.h"
+#include "platform/device/Application.h"
 #include "platform/events/MessageHub.h"
 #include "shell/SimpleViewController.h"
 
@@ -111,11 +111,6 @@ void GameSingleton::ActiveNativeViewTop() {
   top->Init();
   top->SetActive(true);
   top->TryToShowAds();
-}
-
-void GameSingleton::RemoveAdsNativeView() {
-  if (StackOfAdsNativeViews.empty()) return;
-  RemoveAdsNativeView(StackOfAdsNativeViews.back().Get());
 }
 
 void GameSingleton::RemoveAdsNativeView(AdsNativeView* adsNativeView) {

@@ -42,11 +42,10 @@ class GameSingleton : public TavroSdk::PersistentSingleton<GameSingleton> {
   void ResetCollapsibleInterval();
 
   // The stack of native slots: only the top one is active. A popup's slot joins it on top as the
-  // popup shows and leaves it, wherever it lies, as that popup finishes hiding, so a popup reopened
+  // popup shows and leaves it, wherever it lies, as that popup hides: the settings popup's as it
+  // finishes hiding, the language, rating and alert popups' as they begin to. So a popup reopened
   // while its earlier one still closes keeps its own slot; the rest stay in order.
   void AddAdsNativeView(AdsNativeView* adsNativeView);
-  // Takes the top slot off (nothing when empty).
-  void RemoveAdsNativeView();
   // Takes this slot's highest entry off; when it was the top, the slot under it shows. A slot that is
   // not in the stack changes nothing.
   void RemoveAdsNativeView(AdsNativeView* adsNativeView);

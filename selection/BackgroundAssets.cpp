@@ -22,6 +22,7 @@
 #include "selection/SelectBackgroundUIView.h"
 #include "selection/UnlockBackgroundPopup.h"
 #include "shell/AutoFitParent.h"
+#include "shell/CornerIcon.h"
 #include "shell/CustomUIPopup.h"
 #include "shell/ScaleBaseOnScreenRatio.h"
 #include "shell/ScreenViewPrefab.h"
@@ -139,15 +140,8 @@ platform::Prefab BackgroundRowPrefab() {
 platform::Prefab WithSelectBackGroundButton(platform::Prefab screen) {
   return [screen = std::move(screen)](SceneObject& root) {
     screen(root);
-    SceneObject& object = Child(root, "backgroundButton");
-    auto& rect = *object.GetComponent<platform::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
-    rect.SetSizeDelta({120, 120});
-    rect.SetAnchoredPosition({-24, -24});
-    object.AddComponent<platform::Image>().sprite =
-        std::make_shared<platform::Sprite>("Sprites/UI/Backgrounds");
-    auto& button = object.AddComponent<platform::Button>();
-    auto& opener = object.AddComponent<SelectBackGroundButton>();
+    platform::Button& button = AddCornerIcon(root, "backgroundButton", 0, "Sprites/UI/Backgrounds");
+    auto& opener = button.Object().AddComponent<SelectBackGroundButton>();
     button.onPointerUp.AddListener([&opener] { opener.OnClick(); });
   };
 }

@@ -129,7 +129,7 @@ void SoundCellItem::OnClick() {
         auto& registry = ServiceLocator::Instance();
         registry.Resolve<GunDataController>().OnUnlockNewGun(type, id);
         registry.Resolve<AnalyticHelper>().UnlockGunEvent(std::to_string(id));
-        HideSoundList();
+        HideSoundList();  // the next line hides the list as well; this one is kept for its log line
         HideEveryViewBut(View(GameConstants::GUN_VIEW_NAME));
         OpenOnPlayView(sound, false);
       });

@@ -57,7 +57,7 @@ LocalClock& CurrentClock() { return Runtime::Current().Facility<LocalClock>(); }
 }  // namespace
 
 DateTime DateTime::FromTicks(std::int64_t ticks) {
-  if (ticks < 0 || ticks > kMaxTicks) throw std::out_of_range("Ticks must be between 0 and 9999-12-31.");
+  if (!IsValidTicks(ticks)) throw std::out_of_range("Ticks must be between 0 and 9999-12-31.");
   return DateTime(ticks);
 }
 

@@ -31,6 +31,8 @@ class DateTime {
 
   constexpr DateTime() = default;  // 0001-01-01 00:00:00
 
+  // Whether `ticks` names a moment of years 1 to 9999, as FromTicks accepts.
+  static constexpr bool IsValidTicks(std::int64_t ticks) { return ticks >= 0 && ticks <= kMaxTicks; }
   static DateTime FromTicks(std::int64_t ticks);
   // Throws std::out_of_range for a date or a time of day that does not exist (30 February, 24:00).
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

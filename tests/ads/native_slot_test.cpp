@@ -255,15 +255,22 @@ TEST_F(NativeSlotTest, AnAdvertisementWithoutImagesLeavesTheImageSlotsHiddenAndR
   EXPECT_TRUE(single.imageTexture[0]->Object().ActiveSelf());
 }
 
+// The first advertisement lacks a call to action: its button stays hidden until the second brings one.
 TEST_F(NativeSlotTest, ASecondLoadRegistersTheViewsAgain) {
-  Script({Loaded("First"), Loaded("Second")});
+  NativeAdAnswer first = Loaded("First");
+  first.assets.callToAction.reset();
+  Script({first, Loaded("Second")});
   bridge_->remoteInts["native_reload"] = 2;
   AdsNativeView& slot = MakeSlot();
   Start(slot);
   Frames(32);
   EXPECT_EQ(slot.adsHeadLine->GetText(), "First");
+  EXPECT_FALSE(slot.adsCtatGameObject->ActiveSelf());
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "register ad 1 callToAction adsCtatGameObject ok"), 0);
   Rt().StepSeconds(3.0);
   EXPECT_EQ(slot.adsHeadLine->GetText(), "Second");
+  EXPECT_TRUE(slot.adsCtatGameObject->ActiveSelf());
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "register ad 2 callToAction adsCtatGameObject ok"), 1);
   EXPECT_EQ(Count("[Native View] Register View"), 2);
   EXPECT_TRUE(std::find(notes.begin(), notes.end(), "destroy ad 1") != notes.end())
       << "the earlier advertisement goes when the new one arrives";

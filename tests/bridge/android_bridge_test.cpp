@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,18 +42,33 @@ class AndroidBridgeTest : public testing_support::RuntimeFixture {
   AndroidBridge bridge;
 };
 
+// Walking every operation calls exactly the listed methods: none missing from the list, and none
+// listed that the bridge no longer calls.
 TEST_F(AndroidBridgeTest, EachOperationMakesOneCallWithItsMethodAndArgumentKinds) {
+  std::set<std::string> called;
+  const auto take = [&] {
+    for (const auto& call : Side().Calls()) called.insert(call.method);
+    return TakeCalls();
+  };
   for (const auto& op : Operations()) {
     op.run(bridge);
     const std::vector<std::string> expected =
         std::string(op.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{op.call};
-    EXPECT_EQ(TakeCalls(), expected) << op.call;
-    const std::string_view call = op.call;
-    EXPECT_TRUE(call.empty() || TavroSdk::IsAndroidSideMethod(call.substr(0, call.find(' '))))
-        << op.call << " is missing from the list of the Android side's methods";
+    EXPECT_EQ(take(), expected) << op.call;
   }
   bridge.LogEvent("open_scene", platform::StringMap{{"name", "FirstView"}});
-  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{R"(LogEvent ["open_scene","{\"name\":\"FirstView\"}"])"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{R"(LogEvent ["open_scene","{\"name\":\"FirstView\"}"])"}));
+  bridge.DeepLinkHandle("app://open/referral/CODE");  // a cached code goes with the login screen's call
+  bridge.OpenLoginScene();
+  EXPECT_EQ(take(), (std::vector<std::string>{"OpenLoginScene []", R"(SetRefCodeCached ["CODE"])"}));
+  const auto list = TavroSdk::AndroidSideMethods();
+  const std::set<std::string> listed(list.begin(), list.end());
+  std::vector<std::string> unlisted, uncalled;
+  std::ranges::copy_if(called, std::back_inserter(unlisted),
+                       [](const std::string& name) { return !TavroSdk::IsAndroidSideMethod(name); });
+  std::ranges::set_difference(listed, called, std::back_inserter(uncalled));
+  EXPECT_EQ(unlisted, std::vector<std::string>{}) << "called, missing from the list";
+  EXPECT_EQ(uncalled, std::vector<std::string>{}) << "listed, called by no operation";
 }
 
 TEST_F(AndroidBridgeTest, AdsOffSilencesExactlyTheEightGuardedCalls) {

@@ -160,16 +160,16 @@ TEST_F(GameSingletonTest, NativeViewStackKeepsOnlyTheTopActive) {
   EXPECT_TRUE(b.Object().ActiveSelf());
   journal.clear();
 
-  root.RemoveAdsNativeView();
+  root.RemoveAdsNativeView(&b);
   EXPECT_EQ(journal, (std::vector<std::string>{"B object off", "A object on", "A Init", "A SetActive(true)",
                                                "A TryToShowAds"}));
   journal.clear();
-  root.RemoveAdsNativeView();
+  root.RemoveAdsNativeView(&a);
   EXPECT_EQ(journal, (std::vector<std::string>{"A object off"}));
   EXPECT_TRUE(root.StackOfAdsNativeViews.empty());
   journal.clear();
-  root.RemoveAdsNativeView();
-  EXPECT_TRUE(journal.empty());
+  root.RemoveAdsNativeView(&a);
+  EXPECT_TRUE(journal.empty()) << "an empty stack has nothing to take off";
 }
 
 TEST_F(GameSingletonTest, DestroyedViewUnderTheTopIsNotActivated) {
@@ -183,7 +183,7 @@ TEST_F(GameSingletonTest, DestroyedViewUnderTheTopIsNotActivated) {
   scene.Destroy(a.Object());
   Frames(1);
   journal.clear();
-  root.RemoveAdsNativeView();
+  root.RemoveAdsNativeView(&b);
   EXPECT_EQ(journal, (std::vector<std::string>{"B object off"}));
   EXPECT_FALSE(b.Object().ActiveSelf());
 }
@@ -214,12 +214,12 @@ TEST_F(GameSingletonTest, TheStacksRealSlotsAskForAdvertisementsOnlyWhileOnTop) 
   EXPECT_FALSE(a.Object().ActiveSelf() || a.IsActive() || a.IsRefreshing()) << "covered";
   EXPECT_TRUE(b.Object().ActiveSelf() && b.IsActive() && b.IsRefreshing());
 
-  root.RemoveAdsNativeView();
+  root.RemoveAdsNativeView(&b);
   EXPECT_FALSE(b.Object().ActiveSelf() || b.IsActive() || b.IsRefreshing()) << "its popup has closed";
   EXPECT_TRUE(a.Object().ActiveSelf() && a.IsActive() && a.IsRefreshing());
   EXPECT_NE(a.Loader(), nullptr);
   const auto loads = platform::NativeAdNetwork::Current().LoadCount();
-  root.RemoveAdsNativeView();
+  root.RemoveAdsNativeView(&a);
   EXPECT_FALSE(a.IsRefreshing());
   Frames(120);
   EXPECT_EQ(platform::NativeAdNetwork::Current().LoadCount(), loads)

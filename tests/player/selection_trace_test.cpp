@@ -311,10 +311,15 @@ TEST_F(SelectionTraceTest, AnAdvertisementShowsNothingOfTheAdvertisementBeforeIt
     EXPECT_EQ(shown(dumps[1], text), 0) << "left behind: " << text;
   }
   EXPECT_EQ(shown(dumps[1], R"(native=shown headline="Quiet shoes")"), 2) << "both slots show the second";
-  for (const auto* emptied : {R"(bodyText text="")", R"(advertiserText text="")", R"(adsCtaText text="")"})
+  for (const auto* emptied : {R"(bodyText text="")", R"(advertiserText text="")"})
     EXPECT_EQ(shown(dumps[1], emptied), 2) << emptied;
-  EXPECT_EQ(Count(run.lines, "native register ad 3 callToAction adsCtaText ok"), 0)
-      << "a call to action the advertisement lacks is not registered";
+  // The call-to-action button goes with its label: a blank button would still lead to the advertiser.
+  EXPECT_EQ(shown(dumps[0], "adsCtatGameObject"), 1) << "only the first advertisement has a call to action";
+  EXPECT_EQ(shown(dumps[1], "adsCtatGameObject"), 0) << "no button without a call to action";
+  EXPECT_EQ(Count(run.lines, "native register ad 1 callToAction adsCtatGameObject ok"), 1);
+  for (const auto* target : {"adsCtaText", "adsCtatGameObject"})
+    EXPECT_EQ(Count(run.lines, std::string("native register ad 3 callToAction ") + target + " ok"), 0)
+        << "a call to action the advertisement lacks is not registered: " << target;
 }
 
 }  // namespace

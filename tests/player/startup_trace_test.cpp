@@ -136,6 +136,7 @@ TEST_F(StartupTraceTest, DumpPrintsTheActiveTreeAndUntilVisibleFailsAfterItsTime
   EXPECT_TRUE(Contains(tree, "dump     backgroundButton sprite=Sprites/UI/Backgrounds"));
   EXPECT_TRUE(Contains(tree, "dump     SettingButton sprite=Sprites/UI/Settings"));
   EXPECT_TRUE(Contains(tree, "dump UIPopup"));
+  EXPECT_EQ(Kind(dumped.lines, "warn"), Lines{}) << "every sprite of the start-up screens is in the store";
   EXPECT_FALSE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
     return line.find("SelectGunView") != std::string::npos || line.find("GunView") != std::string::npos;
   })) << "hidden views are inactive and left out";

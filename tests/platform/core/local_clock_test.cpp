@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -82,8 +83,15 @@ TEST(DateTimeTest, MomentsThatDoNotExistAreRefused) {
                                          {2024, 1, 1, 24}})
     EXPECT_THROW(At(c.year, c.month, c.day, c.hour), std::out_of_range)
         << c.year << "-" << c.month << "-" << c.day;
-  EXPECT_THROW(DateTime::FromTicks(-1), std::out_of_range);
-  EXPECT_THROW(DateTime::FromTicks(DateTime::kMaxTicks + 1), std::out_of_range);
+  for (const std::int64_t ticks : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1},
+                                   DateTime::kMaxTicks + 1, std::numeric_limits<std::int64_t>::max()}) {
+    EXPECT_FALSE(DateTime::IsValidTicks(ticks)) << ticks;
+    EXPECT_THROW(DateTime::FromTicks(ticks), std::out_of_range) << ticks;
+  }
+  for (const std::int64_t ticks : {std::int64_t{0}, DateTime::kMaxTicks}) {
+    EXPECT_TRUE(DateTime::IsValidTicks(ticks)) << ticks;
+    EXPECT_EQ(DateTime::FromTicks(ticks).Ticks(), ticks);
+  }
   EXPECT_THROW(At(9999, 12, 31, 21).AddDays(1), std::out_of_range);
   EXPECT_THROW(DateTime{}.AddSeconds(-1), std::out_of_range);
   EXPECT_THROW(DateTime{}.AddTicks(-1), std::out_of_range);
