@@ -211,6 +211,7 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
   state.startTail.shrink_to_fit();
   state.vm = vm;
   state.settings = settings;
+  state.settings.refusedStart = nullptr;  // kept only to compare later starts' settings
   return vm;
 }
 
