@@ -280,9 +280,13 @@ void AndroidSide::DeliverSent() {
 
 void AndroidSide::RunFrameWork() {
   if (!frameWork_) return;
-  // A copy runs: the work may end itself.
-  const auto work = frameWork_;
+  // The work runs moved out, as it may end or replace itself; unless it did, it goes back. Moving
+  // rather than copying keeps a large callable from costing an allocation every frame.
+  std::function<void()> work = std::move(frameWork_);
+  frameWork_ = nullptr;
+  const std::uint64_t sets = frameWorkSets_;
   RunLoggingFailure("the Android side's frame work", work);
+  if (frameWorkSets_ == sets) frameWork_ = std::move(work);
 }
 
 void AndroidSide::DeliverDue() {
