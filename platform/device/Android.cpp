@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/LoggedFailure.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TextError.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/core/LoggedFailure.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
