@@ -18,6 +18,7 @@ namespace platform {
 // - Work registered during a frame step joins when the running phase ends: the later phases of
 //   that frame run it; its own phase and the earlier ones run it from the next frame.
 // - A slot that nothing registered is skipped.
+// - The frame number, and the time with it, advance before the Clock phase's first slot runs.
 // Anything done between two steps counts as happening in the last started frame.
 enum class FramePhase : int {
   Clock = 0,
@@ -44,7 +45,7 @@ enum class FrameSlot : std::uint8_t {
   WorkerTasks,
   AndroidSideWork,
   AndroidCallbacks,
-  WebViewCallbacks,
+  PageViewCallbacks,
   MainThreadPosts,
   NativeAdEvents,
   ComponentFrames,
@@ -81,8 +82,8 @@ inline constexpr std::array kFrameOrder{
     // Callbacks from the Android side come first: what a callback posts to the main thread runs
     // in the same frame.
     FrameSlotInfo{FrameSlot::AndroidCallbacks, FramePhase::MainThreadPosts, "AndroidCallbacks"},
-    // The in-app web view's page callbacks, like the Android side's, before the posts they may make.
-    FrameSlotInfo{FrameSlot::WebViewCallbacks, FramePhase::MainThreadPosts, "WebViewCallbacks"},
+    // The page views' callbacks, like the Android side's, before the posts they may make.
+    FrameSlotInfo{FrameSlot::PageViewCallbacks, FramePhase::MainThreadPosts, "PageViewCallbacks"},
     FrameSlotInfo{FrameSlot::MainThreadPosts, FramePhase::MainThreadPosts, "MainThreadPosts"},
     // The advertisement network's events reach the main thread after its posts, as the network's own
     // main-thread delivery would.

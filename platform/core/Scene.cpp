@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/LoggedFailure.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -12,13 +13,7 @@ namespace {
 // other components, as the engine does.
 template <class Hook>
 void RunHook(const Component& component, const char* hook, Hook&& run) {
-  try {
-    run();
-  } catch (const std::exception& e) {
-    EngineLog::Error(std::string(hook) + " of " + component.Object().Name() + " failed: " + e.what());
-  } catch (...) {
-    EngineLog::Error(std::string(hook) + " of " + component.Object().Name() + " failed");
-  }
+  RunLoggingFailure({hook, &component.Object().Name(), FailureReason::WhatText}, run);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/LoggedFailure.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TextError.h"
@@ -280,9 +281,13 @@ void AndroidSide::DeliverSent() {
 
 void AndroidSide::RunFrameWork() {
   if (!frameWork_) return;
-  // A copy runs: the work may end itself.
-  const auto work = frameWork_;
+  // The work runs moved out, as it may end or replace itself; unless it did, it goes back. Moving
+  // rather than copying keeps a large callable from costing an allocation every frame.
+  std::function<void()> work = std::move(frameWork_);
+  frameWork_ = nullptr;
+  const std::uint64_t sets = frameWorkSets_;
   RunLoggingFailure("the Android side's frame work", work);
+  if (frameWorkSets_ == sets) frameWork_ = std::move(work);
 }
 
 void AndroidSide::DeliverDue() {

@@ -183,7 +183,10 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
   void DeliverSent();
   // Work of the Android side's own, in its own slot of each frame (AndroidSideWork) just before the
   // deliveries; one at a time, an empty function ends it. What it throws is logged.
-  void SetFrameWork(std::function<void()> work) { frameWork_ = std::move(work); }
+  void SetFrameWork(std::function<void()> work) {
+    frameWork_ = std::move(work);
+    ++frameWorkSets_;
+  }
 
  private:
   struct Pending {
@@ -203,6 +206,7 @@ class AndroidSide : public AndroidCalls, public AndroidAnswers {
   CallJournal journal_;
   std::function<void(const StaticCall&)> observer_;
   std::function<void()> frameWork_;
+  std::uint64_t frameWorkSets_ = 0;  // tells a running work whether it was replaced meanwhile
   std::map<std::string, Script, std::less<>> scripts_;
   static constexpr std::string_view kCallbackFailure = "an Android callback";
   DueQueue<Pending> pending_{kCallbackFailure};

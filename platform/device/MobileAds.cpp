@@ -1,10 +1,18 @@
 #include "platform/device/MobileAds.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "platform/core/LoggedFailure.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
+namespace {
+
+// Names a completion that throws in the engine log.
+constexpr std::string_view kCompletionFailure = "an advertisement network completion";
+
+}  // namespace
 
 const NativeAdAnswer NativeAdNetwork::kNoFill{};
 
@@ -225,7 +233,7 @@ void NativeAdNetwork::DeliverDue() {
     return true;
   });
   for (std::size_t i = 0; i < runningCompletions_.size(); ++i)
-    if (const auto run = runningCompletions_[i].run) run();
+    if (const auto run = runningCompletions_[i].run) RunLoggingFailure(kCompletionFailure, run);
   runningCompletions_.clear();
 }
 

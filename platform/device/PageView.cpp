@@ -170,7 +170,7 @@ void PageView::EvaluateJS(const std::string& script) {
 
 WebPages::WebPages() {
   // What a callback schedules waits for a later frame.
-  Runtime::Current().AddPhaseWork(FrameSlot::WebViewCallbacks, [this] {
+  Runtime::Current().AddPhaseWork(FrameSlot::PageViewCallbacks, [this] {
     pending_.DeliverDue(Runtime::Current().Frame(), [this](const Delivery& delivery) { Deliver(delivery); });
   });
 }

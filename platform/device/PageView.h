@@ -55,7 +55,7 @@ struct PageViewMargins {
 // - EvaluateJS understands "Hostra.call(EXPRESSION)" (a trailing ";" allowed), where EXPRESSION joins
 //   with "+" quoted strings, navigator.userAgent and location.href; what it makes arrives through
 //   "fromPage" at F + 1, unless a load comes first. Any other script does nothing.
-// - Callbacks arrive on the main thread in the frame's WebViewCallbacks slot; one that throws is
+// - Callbacks arrive on the main thread in the frame's PageViewCallbacks slot; one that throws is
 //   logged and the others still arrive. No page of the stand-in opens a hooked link, so "hooked"
 //   never comes.
 class PageView : public Component {

@@ -6,22 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
-namespace platform {
+#include "platform/core/LoggedFailure.h"
 
-// Runs `work`; what it raises is written to the engine log as an error "WHAT failed: REASON" (or
-// "WHAT failed" for an exception of no standard kind), as a failing hook of a component is.
-void RunLoggingFailure(std::string_view what, void (*work)(void*), void* context);
-template <class Work>
-void RunLoggingFailure(std::string_view what, Work&& work) {
-  using Callable = std::remove_reference_t<Work>;
-  RunLoggingFailure(
-      what, [](void* w) { (*static_cast<Callable*>(w))(); },
-      const_cast<void*>(static_cast<const void*>(&work)));
-}
+namespace platform {
 
 // Rules:
 // - A pass delivers the items due by its frame: by due frame, and those due in the same frame in the

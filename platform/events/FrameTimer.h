@@ -17,7 +17,8 @@ namespace platform {
 //   frame's pass, never in the pass that is running.
 // - Timers due in the same frame fire in the order they were made; one that throws is logged and the
 //   others still fire.
-// - A cancelled timer lets go of its action at once.
+// - A cancelled timer lets go of its action at once, but its empty place stays queued until its due
+//   frame: cheap while timers wait a few frames, as they do here.
 class FrameTimer {
  public:
   FrameTimer();

@@ -8,6 +8,16 @@
 #include "platform/core/Runtime.h"
 
 namespace platform {
+namespace {
+
+// A quotient of a length by the row height as a row number from 0 to `rowCount`. It is clamped as
+// a floating value first: over a tiny row height it exceeds every int, and the cast could not hold it.
+int RowNumber(float quotient, int rowCount) {
+  if (!(quotient > 0.0F)) return 0;
+  return static_cast<double>(quotient) >= rowCount ? rowCount : static_cast<int>(quotient);
+}
+
+}  // namespace
 
 RecyclingList::RecyclingList() {
   if (Runtime::HasCurrent()) viewportHeight_ = static_cast<float>(Runtime::Current().ScreenHeight());
@@ -121,10 +131,10 @@ std::pair<int, int> RecyclingList::RowsInWindow() const {
   const auto top = [this](int row) { return static_cast<float>(row) * rowHeight_; };
   // The quotients give the answer up to rounding; the steps after them settle it on the rows' own
   // edges, as the test of each row would.
-  int first = std::clamp(static_cast<int>(std::floor(scrollPosition_ / rowHeight_)), 0, rowCount_);
+  int first = RowNumber(std::floor(scrollPosition_ / rowHeight_), rowCount_);
   while (first > 0 && top(first) > scrollPosition_) --first;
   while (first < rowCount_ && top(first + 1) <= scrollPosition_) ++first;
-  int last = std::clamp(static_cast<int>(std::ceil(windowEnd / rowHeight_)) - 1, -1, rowCount_ - 1);
+  int last = RowNumber(std::ceil(windowEnd / rowHeight_), rowCount_) - 1;
   while (last + 1 < rowCount_ && top(last + 1) < windowEnd) ++last;
   while (last >= 0 && top(last) >= windowEnd) --last;
   return {first, last};

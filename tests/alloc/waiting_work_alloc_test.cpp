@@ -1,6 +1,8 @@
-// Work waiting for a far frame must cost an idle frame nothing: no allocation, however much waits.
+// Work waiting for a far frame must cost an idle frame nothing: no allocation, however much waits;
+// nor must the work that runs every frame, however large its callable.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,21 @@ TEST(WaitingWorkAllocationTest, AnIdleFrameWithThousandsOfDeliveriesWaitingAlloc
   const long before = alloc_counting::ThisThreadAllocations();
   runtime.StepFrames(10);
   EXPECT_EQ(alloc_counting::ThisThreadAllocations() - before, 0);
+}
+
+TEST(WaitingWorkAllocationTest, TheAndroidSidesFrameWorkOfALargeCallableAllocatesNothingPerFrame) {
+  platform::Runtime runtime;
+  std::array<long, 64> state{};
+  int runs = 0;
+  runtime.Facility<platform::AndroidSide>().SetFrameWork([state, &runs]() mutable {
+    state[0] += 1;
+    runs = static_cast<int>(state[0]);
+  });
+  runtime.StepFrames(1);
+  const long before = alloc_counting::ThisThreadAllocations();
+  runtime.StepFrames(10);
+  EXPECT_EQ(alloc_counting::ThisThreadAllocations() - before, 0);
+  EXPECT_EQ(runs, 11) << "the same callable runs every frame, keeping its own state";
 }
 
 }  // namespace

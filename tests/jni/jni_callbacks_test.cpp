@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JniFixture.h"
@@ -132,6 +134,23 @@ TEST_F(JniCallbacksTest, WhatTheQueueThrowsReachesTheSenderAsAnErrorOfThatCallba
   Frames(1);
   EXPECT_EQ(journal, std::vector<std::string>{"f1 Note kept"});
   EXPECT_FALSE(receiver.OffMain());
+}
+
+// A callback the queue refuses is reported once the others due in its frame have been sent.
+TEST_F(JniCallbacksTest, ARefusedScriptedCallbackLeavesTheOthersOfItsFrame) {
+  const platform::jni::JniAndroidCalls refusing(vm, {}, [](platform::SentCallback callback) {
+    if (callback.method == "Refused") throw std::runtime_error("the queue is full");
+    platform::SentCallbacks::Send(std::move(callback));
+  });
+  Receiver("Sdk");
+  javaDouble->SendBackAfterCall("ShowInterAds", {"Sdk", "Refused", "one", 1});
+  javaDouble->SendBackAfterCall("ShowInterAds", {"Sdk", "Kept", "two", 1});
+  platform::AndroidClass(TavroSdk::TavroConstants::ANDROID_BRIDGE_CLASS).Call("ShowInterAds");
+  Frames(2);
+  EXPECT_EQ(journal, std::vector<std::string>{"f1 Kept two"});
+  EXPECT_EQ(log.Tagged(), std::vector<std::string>{"error the Android side's frame work failed: "
+                                                   "java.lang.IllegalStateException: callback Refused: "
+                                                   "the queue is full"});
 }
 
 }  // namespace

@@ -34,6 +34,18 @@ TEST(JavaVmOutputTest, ACaptureKeepsAtMostItsLimitAndSaysHowMuchItDropped) {
   EXPECT_EQ(EmbeddedJavaVm::TakeOutput(), "") << "a take starts the count again";
 }
 
+TEST(JavaVmOutputTest, OutputThatACaptureDroppedCountsAsAJniCheckFinding) {
+  JavaVM* vm = testing_support::TestJavaVm();
+  EmbeddedJavaVm::TakeOutput();
+  EmbeddedJavaVm::CaptureOutput(0);
+  MakeTheJniCheckPrint(vm);
+  const std::string dropped = EmbeddedJavaVm::TakeOutput();
+  EmbeddedJavaVm::CaptureOutput();
+  const auto findings = platform::jni::JniCheckFindings(dropped);
+  ASSERT_EQ(findings.size(), 1u) << dropped;
+  EXPECT_TRUE(findings.front().ends_with(" more bytes of the Java VM's output were dropped]")) << dropped;
+}
+
 TEST(JavaVmStartTest, TheReasonOfARefusalIsWhatTheVmSaidLast) {
   struct Case {
     std::string printed;

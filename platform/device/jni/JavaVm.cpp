@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform::jni {
 namespace {
@@ -29,6 +30,8 @@ struct VmState {
 };
 
 constexpr std::size_t kStartTailBytes = 4096;
+// Ends the line a take adds when a capture dropped output: "[N more bytes ...]".
+constexpr std::string_view kDroppedLineEnd = " more bytes of the Java VM's output were dropped]";
 
 // Never destroyed: the VM's threads print through the hook and the Java side sends callbacks while
 // the process runs its exit, after static objects are gone.
@@ -208,6 +211,7 @@ JavaVM* EmbeddedJavaVm::Start(const JavaVmSettings& settings) {
   state.startTail.shrink_to_fit();
   state.vm = vm;
   state.settings = settings;
+  state.settings.refusedStart = nullptr;  // kept only to compare later starts' settings
   return vm;
 }
 
@@ -228,8 +232,7 @@ std::string EmbeddedJavaVm::TakeOutput() {
   const std::lock_guard lock(state.mutex);
   std::string taken;
   taken.swap(state.captured);
-  if (state.dropped != 0)
-    taken += "[" + std::to_string(state.dropped) + " more bytes of the Java VM's output were dropped]\n";
+  if (state.dropped != 0) taken += "[" + std::to_string(state.dropped) + std::string(kDroppedLineEnd) + "\n";
   state.dropped = 0;
   return taken;
 }
@@ -263,7 +266,7 @@ std::vector<std::string> JniCheckFindings(const std::string& output) {
   for (std::string line; std::getline(lines, line);) {
     if (line.find("WARNING in native method") != std::string::npos ||
         line.find("FATAL ERROR in native method") != std::string::npos ||
-        line.find("WARNING: JNI local refs") != std::string::npos)
+        line.find("WARNING: JNI local refs") != std::string::npos || line.ends_with(kDroppedLineEnd))
       findings.push_back(line);
   }
   return findings;

@@ -56,7 +56,8 @@ class EmbeddedJavaVm {
 std::string StartRefusal(const std::string& printed);
 
 // The lines of `output` (EmbeddedJavaVm::TakeOutput) that the JNI checks of -Xcheck:jni wrote: a
-// call with an exception pending or unchecked, too many local references, a bad argument.
+// call with an exception pending or unchecked, too many local references, a bad argument. The line
+// saying that a capture dropped output counts as one too, as what was dropped may have held one.
 std::vector<std::string> JniCheckFindings(const std::string& output);
 
 // The JNI environment of the calling thread. A thread the VM does not know is attached as a daemon

@@ -78,6 +78,18 @@ void JNICALL SendNamedCallback(JNIEnv* env, jclass, jstring objectName, jstring 
   }
 }
 
+// Makes SendNamedCallback the native Send of kNamedCallbacksClass.
+void RegisterNamedCallbackEntry(JNIEnv* env) {
+  const LocalFrame frame(env, 4);
+  const jclass receiver = env->FindClass(SlashedName(kNamedCallbacksClass).c_str());
+  if (receiver == nullptr) ThrowPending(env, "no class " + std::string(kNamedCallbacksClass));
+  char name[] = "Send";
+  char signature[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+  const JNINativeMethod method{name, signature, reinterpret_cast<void*>(&SendNamedCallback)};
+  if (env->RegisterNatives(receiver, &method, 1) != JNI_OK)
+    ThrowPending(env, "cannot register " + std::string(kNamedCallbacksClass) + ".Send");
+}
+
 }  // namespace
 
 std::string SignatureOf(const std::vector<JavaValue>& args, JavaResultKind kind) {
@@ -134,20 +146,14 @@ std::optional<std::string> TakePendingException(JNIEnv* env) {
 JniAndroidCalls::JniAndroidCalls(JavaVM* vm, const std::vector<std::string>& classes, SentCallbackSink sink)
     : vm_(vm), sink_(sink) {
   JNIEnv* env = ThreadEnv(vm_);
+  // No destructor runs for a constructor that throws: what it holds by then is let go here.
   try {
     for (const auto& name : classes) ClassRef(env, name);
+    RegisterNamedCallbackEntry(env);
   } catch (...) {
     ReleaseClasses(env);
     throw;
   }
-  const LocalFrame frame(env, 4);
-  const jclass receiver = env->FindClass(SlashedName(kNamedCallbacksClass).c_str());
-  if (receiver == nullptr) ThrowPending(env, "no class " + std::string(kNamedCallbacksClass));
-  char name[] = "Send";
-  char signature[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-  const JNINativeMethod method{name, signature, reinterpret_cast<void*>(&SendNamedCallback)};
-  if (env->RegisterNatives(receiver, &method, 1) != JNI_OK)
-    ThrowPending(env, "cannot register " + std::string(kNamedCallbacksClass) + ".Send");
   sentCallbackSink = sink_;
 }
 

@@ -155,6 +155,21 @@ TEST_F(AndroidTest, FrameWorkThatThrowsLeavesTheDeliveriesOfItsFrame) {
             std::vector<std::string>{"error the Android side's frame work failed: the side is gone"});
 }
 
+// Frame work may end itself or set another in its place; the new work runs from the next frame.
+TEST_F(AndroidTest, FrameWorkThatEndsOrReplacesItselfKeepsWhatItSet) {
+  int runs = 0;
+  Side().SetFrameWork([this, &runs] {
+    journal.push_back("first f" + std::to_string(Rt().Frame()));
+    if (++runs < 2) return;
+    Side().SetFrameWork([this] {
+      journal.push_back("second f" + std::to_string(Rt().Frame()));
+      Side().SetFrameWork({});
+    });
+  });
+  Frames(5);
+  EXPECT_EQ(journal, (std::vector<std::string>{"first f1", "first f2", "second f3"}));
+}
+
 TEST_F(AndroidTest, AnswersFileIsAppliedWholeOrNotAtAll) {
   Receiver("TavroSdkHelper", "sdk");
   const auto problem = platform::LoadAndroidAnswers(Side(), R"({

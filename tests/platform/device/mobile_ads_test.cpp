@@ -124,6 +124,16 @@ TEST_F(MobileAdsTest, AThrowingHandlerLeavesTheOtherAnswersOfItsFrame) {
   EXPECT_EQ(log.Tagged(), Texts{"error an advertisement network event failed: no room"});
 }
 
+// A completion that throws is logged; the completions after it in its frame still run.
+TEST_F(MobileAdsTest, AThrowingCompletionLeavesTheOtherCompletionsOfItsFrame) {
+  Network().SetScript({1, {}});
+  MobileAds::Initialize([] { throw std::runtime_error("no room"); });
+  MobileAds::Initialize([this] { journal.push_back(F() + "second"); });
+  Frames(2);
+  EXPECT_EQ(journal, Texts{"f1 second"});
+  EXPECT_EQ(log.Tagged(), Texts{"error an advertisement network completion failed: no room"});
+}
+
 // The impression and the click count from the first registration of one of the advertisement's
 // views; each paid value follows the impression by a frame; refused registrations register nothing.
 TEST_F(MobileAdsTest, RegistrationShowsTheAdvertisementAndItsEventsFollow) {

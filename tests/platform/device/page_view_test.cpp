@@ -21,7 +21,7 @@ using Texts = std::vector<std::string>;
 using platform::PageAnswer;
 
 // A page view whose callbacks write "fN kind text" into the journal.
-class WebViewTest : public testing_support::PlatformFixture {
+class PageViewTest : public testing_support::PlatformFixture {
  protected:
   void SetUp() override {
     platform::WebPages::Get().SetObserver([this](platform::WebPages::EventKind kind,
@@ -43,7 +43,7 @@ class WebViewTest : public testing_support::PlatformFixture {
   Texts journal;
 };
 
-TEST_F(WebViewTest, ALoadStartsNextFrameAndEndsAsItsAnswerSays) {
+TEST_F(PageViewTest, ALoadStartsNextFrameAndEndsAsItsAnswerSays) {
   auto& pages = platform::WebPages::Get();
   pages.Answer("https://a.example/*", {PageAnswer::Kind::Loaded, "", "sid=1; lang=en", 3});
   pages.Answer("https://a.example/down/*", {PageAnswer::Kind::Error, "net::ERR_NAME_NOT_RESOLVED", "", 1});
@@ -75,7 +75,7 @@ TEST_F(WebViewTest, ALoadStartsNextFrameAndEndsAsItsAnswerSays) {
   EXPECT_EQ(page.Url(), "https://unscripted.example/");
 }
 
-TEST_F(WebViewTest, ANewLoadOrTheEndOfThePageDropsWhatWasStillToCome) {
+TEST_F(PageViewTest, ANewLoadOrTheEndOfThePageDropsWhatWasStillToCome) {
   auto& page = MakePage();
   page.LoadURL("https://one.example/");
   page.LoadURL("https://two.example/");
@@ -92,7 +92,7 @@ TEST_F(WebViewTest, ANewLoadOrTheEndOfThePageDropsWhatWasStillToCome) {
 }
 
 // A callback that throws is logged as a failing hook is, and the next one due in its frame arrives.
-TEST_F(WebViewTest, ACallbackThatThrowsLeavesTheNextCallbackOfItsFrame) {
+TEST_F(PageViewTest, ACallbackThatThrowsLeavesTheNextCallbackOfItsFrame) {
   platform::WebPages::Get().Answer("https://a.example/", {PageAnswer::Kind::Loaded, "", "", 1});
   auto& page = Rt().GetScene().CreateObject("PageView").AddComponent<platform::PageView>();
   platform::PageViewCallbacks callbacks;
@@ -105,7 +105,7 @@ TEST_F(WebViewTest, ACallbackThatThrowsLeavesTheNextCallbackOfItsFrame) {
   EXPECT_EQ(log.Tagged(), Texts{"error a page view callback failed"});
 }
 
-TEST_F(WebViewTest, AFileLinkEncodesEachSegmentOfThePath) {
+TEST_F(PageViewTest, AFileLinkEncodesEachSegmentOfThePath) {
   const struct {
     const char* path;
     const char* link;
@@ -118,7 +118,7 @@ TEST_F(WebViewTest, AFileLinkEncodesEachSegmentOfThePath) {
 }
 
 // A local link opens the file its decoded path names, and only inside the app's own two folders.
-TEST_F(WebViewTest, LocalFilesLoadWhenTheyExistInsideTheAppsFoldersAndNothingWorksBeforeInit) {
+TEST_F(PageViewTest, LocalFilesLoadWhenTheyExistInsideTheAppsFoldersAndNothingWorksBeforeInit) {
   const testing_support::TempFolder folder;
   const auto streaming = folder.Path() / "streaming";
   const auto cache = folder.Path() / "cache";
@@ -162,7 +162,7 @@ TEST_F(WebViewTest, LocalFilesLoadWhenTheyExistInsideTheAppsFoldersAndNothingWor
                                  "warn PageView: a script before Init is refused"}));
 }
 
-TEST_F(WebViewTest, PageScriptsPassWhatTheyJoinToTheirCallNextFrame) {
+TEST_F(PageViewTest, PageScriptsPassWhatTheyJoinToTheirCallNextFrame) {
   platform::WebPages::Get().SetUserAgent("UA/1");
   auto& page = MakePage();
   page.LoadURL("https://a.example/");
@@ -194,7 +194,7 @@ TEST_F(WebViewTest, PageScriptsPassWhatTheyJoinToTheirCallNextFrame) {
     EXPECT_EQ(platform::EvaluatePageCall(c.script, "UA", "https://p/"), c.passed) << c.script;
 }
 
-TEST_F(WebViewTest, AWebRequestServesFilesTheFrameAfterItIsMade) {
+TEST_F(PageViewTest, AWebRequestServesFilesTheFrameAfterItIsMade) {
   const testing_support::TempFolder folder;
   std::ofstream(folder.Path() / "a.js", std::ios::binary) << std::string("x\0y", 3);
   const auto found = platform::WebRequest::Get("file://" + (folder.Path() / "a.js").string());
@@ -211,7 +211,7 @@ TEST_F(WebViewTest, AWebRequestServesFilesTheFrameAfterItIsMade) {
   EXPECT_EQ(remote->Error(), "Cannot connect to destination host");
 }
 
-TEST_F(WebViewTest, TheAnswersFileScriptsTheWebView) {
+TEST_F(PageViewTest, TheAnswersFileScriptsTheWebView) {
   platform::AndroidSide side;
   platform::WebPages& pages = platform::WebPages::Get();
   ASSERT_EQ(platform::LoadAndroidAnswers(side, pages, R"({"webView": {

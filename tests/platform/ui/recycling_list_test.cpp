@@ -222,11 +222,15 @@ TEST_F(RecyclingListTest, TheRowsOnScreenAreThoseTheWindowOverlapsOnAListOfAnyLe
   EXPECT_EQ(source.heightsAsked, (std::vector<int>{0, 0}));
   EXPECT_THROW(list.RowTop(100000), std::out_of_range);
 
-  // Rows with no height show nothing, and take no room.
+  // Rows with no height show nothing, and take no room; rows of a tiny height all fit on screen.
   source.height = 0.0F;
   list.ReloadData(0.5F);
   EXPECT_TRUE(list.VisibleCells().empty());
   EXPECT_FLOAT_EQ(list.ContentHeight(), 0.0F);
+  source.rows = 3;
+  source.height = 1e-30F;
+  list.ReloadData(0.5F);
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

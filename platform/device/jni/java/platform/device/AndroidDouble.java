@@ -143,7 +143,10 @@ public final class AndroidDouble {
     scripts.remove(method);
   }
 
-  /** Sends the scripted callbacks due by this frame, in the order they were scheduled. */
+  /**
+   * Sends the scripted callbacks due by this frame, in the order they were scheduled. One that cannot
+   * be sent does not hold back the rest: the first failure is rethrown once all have been tried.
+   */
   public static void SendDue(long frame) {
     List<Pending> due;
     synchronized (AndroidDouble.class) {
@@ -152,7 +155,15 @@ public final class AndroidDouble {
       due = new ArrayList<>();
       while (!pending.isEmpty() && pending.peek().dueFrame <= frame) due.add(pending.poll());
     }
-    for (Pending p : due) NamedCallbacks.Send(p.object, p.method, p.argument);
+    RuntimeException failure = null;
+    for (Pending p : due) {
+      try {
+        NamedCallbacks.Send(p.object, p.method, p.argument);
+      } catch (RuntimeException e) {
+        if (failure == null) failure = e;
+      }
+    }
+    if (failure != null) throw failure;
   }
 
   /** A thread of the Android side's own sends one callback; returns once it is sent. */
