@@ -141,7 +141,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (!options.script.empty() && options.script != "-") {
     file.open(options.script);
     if (!file) {
-      Trace(out).Line("error", "cannot open the script " + options.script);
+      Trace(out).PlayerError("cannot open the script " + options.script);
       return 2;
     }
     commands = &file;
