@@ -172,7 +172,7 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
   ScriptRunner& runner = session->Runner();
-  runner.SetMessages(interactive ? static_cast<std::ostream*>(&promptTrace) : &err);
+  runner.SetMessages(&err);
   ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Continue;
   if (interactive) {
     outcome = RunTerminalPrompt(runner, promptTrace, out);
