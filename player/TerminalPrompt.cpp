@@ -108,7 +108,7 @@ Input KeyBefore(std::chrono::steady_clock::time_point due) {
   return Input::Gone;  // the terminal hung up
 }
 
-// The prompt's own stream restores the runner's when it ends.
+// Sends the runner's messages to `messages` for its lifetime, then back where they went before.
 class MessagesTo {
  public:
   MessagesTo(ScriptRunner& runner, std::ostream& messages) : runner_(runner), before_(runner.Messages()) {
