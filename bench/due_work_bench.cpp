@@ -22,6 +22,8 @@ void BM_IdleFrameWithWaitingFrameTimers(benchmark::State& state) {
   platform::Runtime runtime;
   std::vector<platform::Disposable> timers;
   for (int64_t i = 0; i < state.range(0); ++i) timers.push_back(platform::FrameTimer::After(kFarAway, [] {}));
+  // With no timer asked for, the timers' frame work would not exist at all: made here, the run with
+  // none waiting steps the same work as the other, so the two differ only by the waiting timers.
   runtime.Facility<platform::FrameTimer>();
   for (auto _ : state) runtime.StepFrame();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bridge/AndroidSideMethods.h"
 #include "bridge/TavroConstants.h"
 #include "bridge/TavroSdkHelper.h"
 #include "platform/core/Runtime.h"
@@ -81,6 +82,11 @@ bool RunBridgeCommand(std::string_view line, std::string& error) {
     if (!answer) {
       error = "answer needs METHOD [KEY] VALUE (true, false, a 32-bit integer, null or a text): " +
               std::string(line);
+      return true;
+    }
+    // A misspelt method would take the answer and never be asked for it.
+    if (!TavroSdk::IsAndroidSideMethod(method)) {
+      error = "answer " + std::string(method) + ": no method of the Android side is named so";
       return true;
     }
     auto& side = sideDouble.Answers();

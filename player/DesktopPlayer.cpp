@@ -1,10 +1,10 @@
 #include "player/DesktopPlayer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "player/CameraOptions.h"
 #include "player/CommandWords.h"
 #include "player/DataFolders.h"
+#include "player/LineInput.h"
 #include "player/NativeAdOptions.h"
 #include "player/SaveTrace.h"
 #include "player/ScriptRunner.h"
@@ -135,16 +136,19 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
   }
 
-  std::ifstream file;
-  std::istream* commands = &in;
+  // A script file, and the process's own standard input, are read from the descriptor, in a wait that
+  // a stop signal ends at once; any other stream (a test's) line by line.
+  std::optional<LineInput> lines;
   const bool interactive = options.script.empty() && &in == &std::cin && isatty(STDIN_FILENO) != 0;
   if (!options.script.empty() && options.script != "-") {
-    file.open(options.script);
-    if (!file) {
-      Trace(out).Line("error", "cannot open the script " + options.script);
+    const int fd = open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      Trace(out).PlayerError("cannot open the script " + options.script);
       return 2;
     }
-    commands = &file;
+    lines.emplace(fd, true);
+  } else if (&in == &std::cin && !interactive) {
+    lines.emplace(STDIN_FILENO);
   }
 
   SessionSettings settings;
@@ -168,8 +172,15 @@ int RunPlayer(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
   ScriptRunner& runner = session->Runner();
-  runner.SetMessages(interactive ? static_cast<std::ostream*>(&promptTrace) : &err);
-  const auto outcome = interactive ? RunTerminalPrompt(runner, promptTrace, out) : runner.RunAll(*commands);
+  runner.SetMessages(&err);
+  ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Continue;
+  if (interactive) {
+    outcome = RunTerminalPrompt(runner, promptTrace, out);
+  } else if (lines) {
+    outcome = runner.RunAll([&lines] { return lines->Next(); });
+  } else {
+    outcome = runner.RunAll(in);
+  }
   session.reset();  // the pending saves are written and traced
   out << promptTrace.str() << std::flush;
   if (outcome == ScriptRunner::Outcome::Stopped) return 128 + StopSignal();

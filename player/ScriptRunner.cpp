@@ -38,7 +38,7 @@ constexpr std::string_view kHelp = R"(Commands, one a line ('#' starts a comment
 
 }  // namespace
 ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
-  trace_.Line("error", message);
+  trace_.PlayerError(message);
   return Outcome::Failed;
 }
 
@@ -83,10 +83,18 @@ ScriptRunner::Outcome ScriptRunner::RunLine(std::string_view line) {
 }
 
 ScriptRunner::Outcome ScriptRunner::RunAll(std::istream& in) {
-  std::string line;
+  return RunAll([&in]() -> std::optional<std::string> {
+    std::string line;
+    if (!std::getline(in, line)) return std::nullopt;
+    return line;
+  });
+}
+
+ScriptRunner::Outcome ScriptRunner::RunAll(const std::function<std::optional<std::string>()>& nextLine) {
   for (;;) {
-    if (!std::getline(in, line)) return StopSignal() != 0 ? Outcome::Stopped : Outcome::Continue;
-    Outcome outcome = RunLine(line);
+    const std::optional<std::string> line = nextLine();
+    if (!line) return StopSignal() != 0 ? Outcome::Stopped : Outcome::Continue;
+    Outcome outcome = RunLine(*line);
     trace_.Flush();
     if (outcome == Outcome::Continue && StopSignal() != 0) outcome = Outcome::Stopped;
     if (outcome != Outcome::Continue) return outcome;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -29,6 +30,8 @@ class ScriptRunner {
   Outcome RunLine(std::string_view line);
   // Every line until the end, `quit`, a failure or a stop signal.
   Outcome RunAll(std::istream& in);
+  // The same over the lines `nextLine` hands over, until it has none.
+  Outcome RunAll(const std::function<std::optional<std::string>()>& nextLine);
   // The `frames` command: `count` frame steps, paced to the wall clock when realtime.
   void StepFrames(long long count);
   // One frame step, paced when realtime; false, without a step, once a stop signal has come.
@@ -38,6 +41,7 @@ class ScriptRunner {
   std::chrono::steady_clock::time_point NextFrameDue();
   // Where `help` writes its list of commands (none: nowhere).
   void SetMessages(std::ostream* messages) { messages_ = messages; }
+  std::ostream* Messages() const { return messages_; }
 
  private:
   Outcome Fail(const std::string& message);

@@ -11,4 +11,9 @@ void InstallStopSignals();
 // The signal that asked the player to stop, or 0.
 int StopSignal();
 
+// A descriptor that becomes readable once a stop signal has come (the handler writes to a pipe), for
+// a wait on input to watch beside it: a signal landing between a look at StopSignal() and the wait
+// still ends the wait. -1 when the handlers are not installed.
+int StopSignalWakeFd();
+
 }  // namespace player

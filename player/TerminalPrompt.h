@@ -9,10 +9,12 @@
 
 namespace player {
 
-// Reads lines from the terminal on standard input with line editing and history, the prompt on
-// `promptOut`'s terminal (standard error). Between keystrokes it steps a frame whenever one is due.
-// `trace` is the buffer the session's trace writes to: whatever it holds after a frame or a command
-// is moved to `out`, above the prompt and the line being typed, which are then drawn again.
+// Reads lines from the terminal on standard input with line editing and history, the prompt (and
+// `help`'s list) on standard error when it is the terminal, else on the terminal itself. Between
+// keystrokes it steps a frame whenever one is due. `trace` is the buffer the session's trace writes
+// to: whatever it holds after a frame or a command is moved to `out`, above the prompt and the line
+// being typed, which are then drawn again. A process with no terminal to draw on runs the lines as
+// they come, with no prompt, and time runs only in the commands.
 // Ends on `quit`, the end of input (Ctrl-D) or a stop signal; never on a failed command.
 ScriptRunner::Outcome RunTerminalPrompt(ScriptRunner& runner, std::stringstream& trace, std::ostream& out);
 

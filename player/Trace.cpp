@@ -129,7 +129,12 @@ bool Trace::Shown(std::string_view kind) const {
 }
 
 void Trace::Line(std::string_view kind, std::string_view text) {
-  if (!Shown(kind)) return;
+  if (Shown(kind)) Write(kind, text);
+}
+
+void Trace::PlayerError(std::string_view text) { Write("error", text); }
+
+void Trace::Write(std::string_view kind, std::string_view text) {
   std::int64_t frame = 0;
   double now = 0;
   if (platform::Runtime::HasCurrent()) {

@@ -10,7 +10,8 @@
 
 namespace player {
 
-// The kinds of line a person may pick to follow (--trace); `dump` lines answer a command and always show.
+// The kinds of line a person may pick to follow (--trace); `dump` lines answer a command and always
+// show, as do the player's own error lines (Trace::PlayerError).
 inline constexpr std::array<std::string_view, 10> kTraceKinds{"log", "warn",  "error",  "android", "save",
                                                               "ui",  "audio", "camera", "web",     "native"};
 
@@ -26,12 +27,16 @@ class Trace {
 
   // "[f 12 t 0.400] KIND TEXT", TEXT written through EscapeTraceText.
   void Line(std::string_view kind, std::string_view text);
+  // The player's own error (a command that failed, a script it cannot open) as an `error` line,
+  // written whatever the kinds shown: a run that stops must always say why.
+  void PlayerError(std::string_view text);
   void Flush() { out_.flush(); }
   // From now on only lines of these kinds of kTraceKinds are written; empty: all of them.
   void ShowOnly(const std::vector<std::string>& kinds);
 
  private:
   bool Shown(std::string_view kind) const;
+  void Write(std::string_view kind, std::string_view text);
 
   std::ostream& out_;
   int logSink_;

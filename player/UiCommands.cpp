@@ -1,10 +1,10 @@
 #include "player/UiCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "foundation/GameConstants.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Camera.h"
 #include "platform/ui/BackKey.h"
@@ -17,9 +17,13 @@
 #include "platform/ui/Widgets.h"
 #include "player/CommandWords.h"
 #include "player/TileDump.h"
+#include "shell/StartScreens.h"
 
 namespace player {
 namespace {
+
+using Scipts::CustomViews::FirstLoadingViews::kStartScreens;
+using Scipts::CustomViews::FirstLoadingViews::StartScreen;
 
 const platform::ViewContainer* VisibleContainerNamed(std::string_view name) {
   for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())
@@ -71,11 +75,8 @@ bool CanBeShown(std::string_view name) {
   for (const platform::ViewContainer* c : platform::UiSystem::Get().Containers())
     if (c->Object().Name() == name && !c->Object().IsPendingDestroy()) return true;
   if (platform::PopupDatabase::Contains(name)) return true;
-  for (const std::string* screen :
-       {&GameConstants::SELECT_MODE_VIEW_NAME, &GameConstants::SELECT_GUN_VIEW_NAME,
-        &GameConstants::GUN_VIEW_NAME, &GameConstants::SELECT_BOOM_VIEW_NAME})
-    if (*screen == name) return true;
-  return false;
+  return std::any_of(kStartScreens.begin(), kStartScreens.end(),
+                     [name](const StartScreen& screen) { return screen.viewName == name; });
 }
 
 bool UntilVisible(const std::vector<std::string_view>& words, Trace& trace,

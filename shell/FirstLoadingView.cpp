@@ -22,6 +22,7 @@
 #include "shell/BaseCustomUIView.h"
 #include "shell/FinishConsentFlowEvent.h"
 #include "shell/SimpleViewController.h"
+#include "shell/StartScreens.h"
 
 namespace Scipts::CustomViews::FirstLoadingViews {
 namespace {
@@ -158,9 +159,8 @@ void FirstLoadingView::ShowOpenAds() {
 }
 
 platform::Sequence FirstLoadingView::LoadViews() {
-  const std::vector<std::string> paths{GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
-                                       GameConstants::PREFAB_GAME_VIEW};
-  for (const std::string& path : paths) {
+  for (const StartScreen& screen : kStartScreens) {
+    const std::string& path = screen.prefab;
     platform::Observer<std::shared_ptr<platform::PrefabAsset>> arrival{
         [this, path](std::shared_ptr<platform::PrefabAsset> asset) {
           OnViewArrived(path, asset != nullptr, asset ? &asset->GetPrefab() : nullptr);
@@ -200,11 +200,12 @@ void FirstLoadingView::OnViewArrived(const std::string& path, bool arrived, cons
 
 platform::Sequence FirstLoadingView::WaitUntilReady() {
   const double deadline = platform::Runtime::Current().Now() + readyTimeoutSeconds;
-  while (viewsRegistered_ < 3 || !soundStoreLoaded_) {
+  const int screens = static_cast<int>(kStartScreens.size());
+  while (viewsRegistered_ < screens || !soundStoreLoaded_) {
     if (platform::Runtime::Current().Now() + 1e-9 >= deadline) {
       platform::EngineLog::Error(
           "Start-up goes on without " +
-          std::string(viewsRegistered_ < 3 ? "all three screen views" : "the sound store") +
+          std::string(viewsRegistered_ < screens ? "all three screen views" : "the sound store") +
           " after waiting " + std::to_string(static_cast<int>(readyTimeoutSeconds)) + " s");
       co_return;
     }

@@ -196,6 +196,10 @@ TEST(BridgeTraceTest, BadOptionsAndCommandsEndTheRunWithStatusTwo) {
       {"deeplink a b\n", "deeplink needs one link: deeplink a b", "editor"},
       {"answer IsOnline\n", usage + "answer IsOnline", "android"},
       {"answer IsOnline 1.5\n", usage + "answer IsOnline 1.5", "android"},
+      {"answer IsRewardedVideoReady true\n",
+       "answer IsRewardedVideoReady: no method of the Android side is named so", "android"},
+      {"answer GetRemoteConfigIntVal collaps_interval 5\n",
+       "answer GetRemoteConfigIntVal: no method of the Android side is named so", "android"},
       {"answer IsOnline true\n",
        "answer: the editor bridge answers every call itself; answers need --bridge android", "editor"},
   };

@@ -30,19 +30,45 @@ class PlayerProcess {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    for (const int fd : {input_, output_})
+    for (const int fd : {input_, output_, piped_})
       if (fd >= 0) close(fd);
   }
 
-  // At a pseudo-terminal: standard input, output and error are its one end.
-  void StartOnTerminal(const std::vector<std::string>& args) {
+  // At a pseudo-terminal: standard input, output and error are its one end, but `piped` (standard
+  // output or error, when given) goes to a pipe that PipedOutput reads.
+  void StartOnTerminal(const std::vector<std::string>& args, int piped = -1) {
+    int pipeEnds[2] = {-1, -1};
+    if (piped >= 0) {
+      ASSERT_EQ(pipe(pipeEnds), 0);
+    }
     int terminal = -1;
     pid_ = forkpty(&terminal, nullptr, nullptr, nullptr);
     ASSERT_GE(pid_, 0);
-    if (pid_ == 0) Exec(args);
-    input_ = output_ = -1;
-    output_ = terminal;
-    input_ = dup(terminal);
+    if (pid_ == 0) {
+      if (piped >= 0) dup2(pipeEnds[1], piped);
+      Exec(args);
+    }
+    TakeTerminal(terminal, pipeEnds);
+  }
+
+  // At a pseudo-terminal that is not the player's controlling terminal (it has none, so it cannot
+  // open one): standard input and output are the terminal, standard error a pipe.
+  void StartOnDetachedTerminal(const std::vector<std::string>& args) {
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    int terminal = -1, device = -1;
+    ASSERT_EQ(openpty(&terminal, &device, nullptr, nullptr, nullptr), 0);
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      setsid();  // a new session, without a controlling terminal
+      dup2(device, STDIN_FILENO);
+      dup2(device, STDOUT_FILENO);
+      dup2(pipeEnds[1], STDERR_FILENO);
+      Exec(args);
+    }
+    close(device);
+    TakeTerminal(terminal, pipeEnds);
   }
 
   // On pipes: commands in, the trace out.
@@ -90,6 +116,15 @@ class PlayerProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // After Wait: all that the player wrote to the pipe of StartOnTerminal or StartOnDetachedTerminal.
+  std::string PipedOutput() const {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(piped_, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+  }
+
   void Signal(int signal) { kill(pid_, signal); }
   const std::string& Output() const { return output_text_; }
   // The output after the last text ReadUntil found.
@@ -102,6 +137,13 @@ class PlayerProcess {
     argv.push_back(nullptr);
     execv(PRANK_PLAYER_BINARY, argv.data());
     _exit(127);
+  }
+
+  void TakeTerminal(int terminal, const int (&pipeEnds)[2]) {
+    output_ = terminal;
+    input_ = dup(terminal);
+    piped_ = pipeEnds[0];
+    if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   }
 
   // False at the end of the output or when nothing came within `milliseconds`.
@@ -117,7 +159,7 @@ class PlayerProcess {
 
   pid_t pid_ = -1;
   bool exited_ = false;
-  int input_ = -1, output_ = -1;
+  int input_ = -1, output_ = -1, piped_ = -1;
   std::string output_text_;
   std::size_t seen_ = 0;
 };
@@ -150,6 +192,47 @@ TEST(PlayerProcessTest, AtATerminalTimeRunsAndAMistakePrintsItsErrorAndThePrompt
   ASSERT_TRUE(player.ReadUntil("ui visible SettingPopup\r\n")) << player.Output();
   player.Write("quit\r");
   EXPECT_EQ(player.Wait(), 0) << player.Output();
+}
+
+// With the trace or the error stream sent elsewhere, the prompt is still drawn on the terminal and
+// runs what is typed, and `help` is shown there, never in the trace.
+TEST(PlayerProcessTest, AtATerminalThePromptWorksWithTheOutputOrTheErrorStreamOnAPipe) {
+  for (const int piped : {STDERR_FILENO, STDOUT_FILENO}) {
+    SCOPED_TRACE(piped == STDOUT_FILENO ? "standard output on a pipe" : "standard error on a pipe");
+    const testing_support::TempFolder data;
+    PlayerProcess player;
+    player.StartOnTerminal({"prank-player", "--data", data.Path().string(), "--trace", "ui"}, piped);
+    ASSERT_TRUE(player.ReadUntil("> ")) << player.Output();
+    player.Write("help\r");
+    ASSERT_TRUE(player.ReadUntil("until visible NAME [SECONDS]")) << player.Output();
+    player.Write("until visible SelectModeView\r");
+    if (piped == STDERR_FILENO) {
+      ASSERT_TRUE(player.ReadUntil("ui visible SelectModeView\r\n")) << player.Output();
+    }
+    ASSERT_TRUE(player.ReadUntil("> ")) << player.Output();
+    player.Write("quit\r");
+    EXPECT_EQ(player.Wait(), 0) << player.Output();
+    const std::string piped_text = player.PipedOutput();
+    if (piped == STDOUT_FILENO) {
+      EXPECT_NE(piped_text.find("ui visible SelectModeView\n"), std::string::npos) << piped_text;
+    }
+    EXPECT_EQ(piped_text.find("until visible NAME"), std::string::npos) << piped_text;
+  }
+}
+
+// With no terminal to draw a prompt on, the lines typed still run, and a mistake does not end the player.
+TEST(PlayerProcessTest, WithoutAControllingTerminalTheTypedLinesRunAsTheyCome) {
+  const testing_support::TempFolder data;
+  PlayerProcess player;
+  player.StartOnDetachedTerminal({"prank-player", "--data", data.Path().string(), "--trace", "ui"});
+  player.Write("nonsense\r");
+  ASSERT_TRUE(player.ReadUntil("error unknown command: nonsense\r\n")) << player.Output();
+  player.Write("help\runtil visible SelectModeView\r");
+  ASSERT_TRUE(player.ReadUntil("ui visible SelectModeView\r\n")) << player.Output();
+  player.Write("quit\r");
+  EXPECT_EQ(player.Wait(), 0) << player.Output();
+  EXPECT_NE(player.PipedOutput().find("until visible NAME [SECONDS]"), std::string::npos)
+      << "help goes to standard error";
 }
 
 // Ctrl-D ends the prompt as the end of a script does; Ctrl-C is SIGINT from the terminal.

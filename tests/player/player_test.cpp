@@ -106,6 +106,11 @@ TEST(PlayerTest, TheTraceOptionShowsOnlyTheKindsItNames) {
   EXPECT_EQ(run.lines.back(), "[f 62 t 2.067] error unknown command: nonsense");
   EXPECT_TRUE(run.notificationLines.empty());
 
+  // The engine's error lines go with `error`; the player's own say why the run stopped, whatever is shown.
+  const PlayerRun stopped = Play("callback OnShowInterAds abc\nnonsense\n", {"--trace", "ui,audio"});
+  EXPECT_EQ(stopped.status, 2);
+  EXPECT_EQ(stopped.lines, std::vector<std::string>{"[f 0 t 0.000] error unknown command: nonsense"});
+
   for (const char* bad : {"ui,sound", "", "ui,", "UI"}) {
     const PlayerRun refused = Play("", {"--trace", bad});
     EXPECT_EQ(refused.status, 2) << bad;

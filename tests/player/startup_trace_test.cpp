@@ -145,13 +145,16 @@ TEST_F(StartupTraceTest, DumpPrintsTheActiveTreeAndUntilVisibleFailsAfterItsTime
   EXPECT_EQ(failed.status, 2);
   EXPECT_EQ(failed.lines.back(), "[f 30 t 1.000] error until visible SettingPopup: not visible after 1 s")
       << "the script stops at the failing line";
-  // A name no view or popup has fails before a frame is stepped, whatever the time-out.
-  const PlayerRun unknown = Play("until visible SelectModeVeiw 600\n", Data());
-  EXPECT_EQ(unknown.status, 2);
-  EXPECT_EQ(unknown.lines.back(),
-            "[f 0 t 0.000] error until visible SelectModeVeiw: no view or popup is named so");
+  // A name no view or popup has fails before a frame is stepped, whatever the time-out: a typo, or a
+  // screen view the start-up never loads.
+  for (const std::string name : {"SelectModeVeiw", "BackgroundView"}) {
+    const PlayerRun unknown = Play("until visible " + name + " 600\n", Data());
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.lines.back(),
+              "[f 0 t 0.000] error until visible " + name + ": no view or popup is named so");
+  }
   // Every screen the start-up has yet to load and every popup are known at once.
-  for (const char* name : {"GunView", "SelectGunView", "BackgroundView", "LanguagePopup"})
+  for (const char* name : {"GunView", "SelectGunView", "LanguagePopup"})
     EXPECT_EQ(Play(std::string("until visible ") + name + " 0\n", Data()).lines.back(),
               std::string("[f 0 t 0.000] error until visible ") + name + ": not visible after 0 s");
 }

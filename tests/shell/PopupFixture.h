@@ -28,10 +28,9 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Widgets.h"
 #include "play/GamePlaySound.h"
+#include "shell/AppScene.h"
 #include "shell/BehavioursOnShow.h"
 #include "shell/PopupStackRegistry.h"
-
-#include "shell/AppScene.h"
 
 namespace testing_support {
 

@@ -25,10 +25,13 @@
 #include "shell/BehavioursOnShow.h"
 #include "shell/PopupStackRegistry.h"
 #include "shell/SimpleViewController.h"
+#include "shell/StartScreens.h"
 
 using platform::PopupContainer;
 using platform::Ref;
 using platform::VisibilityState;
+using Scipts::CustomViews::FirstLoadingViews::kStartScreens;
+using Scipts::CustomViews::FirstLoadingViews::StartScreen;
 using testing_support::FakeBridge;
 using Texts = std::vector<std::string>;
 
@@ -108,12 +111,15 @@ class ViewRegistryTest : public RootFixture {
     RootFixture::SetUp();
     RegisterAppAssets();
     auto& canvas = BuildAppCanvases(Rt().GetScene());
-    for (const std::string& path : {GameConstants::PREFAB_SELECT_MODE, GameConstants::PREFAB_SELECT_GUN,
-                                    GameConstants::PREFAB_GAME_VIEW}) {
-      const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(path);
-      ASSERT_NE(asset, nullptr) << path;
-      auto* view = Rt().GetScene().Instantiate(asset->GetPrefab(), &canvas).GetComponent<BaseCustomUIView>();
-      ASSERT_NE(view, nullptr) << path;
+    for (const StartScreen& screen : kStartScreens) {
+      const auto asset = platform::AssetStore::Load<platform::PrefabAsset>(screen.prefab);
+      ASSERT_NE(asset, nullptr) << screen.prefab;
+      auto& object = Rt().GetScene().Instantiate(asset->GetPrefab(), &canvas);
+      auto* view = object.GetComponent<BaseCustomUIView>();
+      ASSERT_NE(view, nullptr) << screen.prefab;
+      // What waits for a screen by its name finds it under that name.
+      EXPECT_EQ(object.Name(), screen.viewName);
+      EXPECT_EQ(view->ViewId(), screen.viewName);
       Registry().ViewRegister(view->ViewId(), view);
     }
     // The first frame runs the views' set-up and their silent start hide; a show asked in that
