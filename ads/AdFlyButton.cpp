@@ -17,11 +17,15 @@ std::string LinkWith(const std::string& identifier) {
   return link;
 }
 
+// The identifier comes from outside: put in as it came, a "&" or "#" in it would change the link.
+std::string EncodedId(const TavroSdk::NullableString& adsId) {
+  return platform::PercentEncoded(adsId.value_or(""));
+}
+
 }  // namespace
 
 std::string AdFlyButton::PartnerLink(const TavroSdk::NullableString& adsId) {
-  // The identifier comes from outside: put in as it came, a "&" or "#" in it would change the link.
-  return LinkWith(platform::PercentEncoded(adsId.value_or("")));
+  return LinkWith(EncodedId(adsId));
 }
 
 std::string AdFlyButton::LoggedPartnerLink() { return LinkWith(kAdvertisingIdInLog); }
@@ -35,12 +39,11 @@ void AdFlyButton::OnFirstFrame() {
 void AdFlyButton::OnClick() {
   // The identifier names the device to whoever reads the log: the log gets the link without it, and
   // the page's own reports of the link are masked the same way.
-  const TavroSdk::NullableString adsId = GameSingleton::Instance().NativeBridge().GetAdsId();
-  const std::string link = PartnerLink(adsId);
+  const std::string encodedId = EncodedId(GameSingleton::Instance().NativeBridge().GetAdsId());
+  const std::string link = LinkWith(encodedId);
   platform::EngineLog::Info(LoggedPartnerLink());
   platform::SceneObject* canvas = platform::UiTags::Find("UIPopup", "Canvas");
   platform::SceneObject* screen = platform::ObjectPool::Spawn(GameConstants::WEBVIEW_PREFAB, canvas);
   if (screen == nullptr) return;
-  const std::string encodedId = platform::PercentEncoded(adsId.value_or(""));
   if (auto* webView = screen->GetComponent<WebView>()) webView->Init(link, {encodedId, kAdvertisingIdInLog});
 }

@@ -91,6 +91,12 @@ constexpr Route kRoutes[] = {
     {"AOAHidden", &TavroSdkHelper::AOAHidden, nullptr},
 };
 
+const Route* FindRoute(std::string_view method) {
+  const auto found =
+      std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const Route& r) { return r.name == method; });
+  return found == std::end(kRoutes) ? nullptr : found;
+}
+
 }  // namespace
 
 void TavroSdkHelper::OnCreated() {
@@ -118,22 +124,17 @@ void TavroSdkHelper::ApplicationOndeepLinkActivated(std::string url) {
   if (_tavroBridge->DeepLinkHandle(url)) Log("OndeepLinkActivated");
 }
 
-bool TavroSdkHelper::HasCallback(std::string_view method) {
-  return std::any_of(std::begin(kRoutes), std::end(kRoutes),
-                     [&](const Route& r) { return r.name == method; });
-}
+bool TavroSdkHelper::HasCallback(std::string_view method) { return FindRoute(method) != nullptr; }
 
 bool TavroSdkHelper::OnNamedCallback(std::string_view method, const std::optional<std::string>& argument) {
-  for (const Route& route : kRoutes) {
-    if (route.name != method) continue;
-    if (route.withText != nullptr) {
-      (this->*route.withText)(argument.value_or(std::string()));
-    } else {
-      (this->*route.plain)();
-    }
-    return true;
+  const Route* route = FindRoute(method);
+  if (route == nullptr) return false;
+  if (route->withText != nullptr) {
+    (this->*route->withText)(argument.value_or(std::string()));
+  } else {
+    (this->*route->plain)();
   }
-  return false;
+  return true;
 }
 
 void TavroSdkHelper::OnShowInterAds(std::string code) {

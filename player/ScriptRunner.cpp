@@ -37,6 +37,7 @@ constexpr std::string_view kHelp = R"(Commands, one a line ('#' starts a comment
 )";
 
 }  // namespace
+
 ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
   trace_.PlayerError(message);
   return Outcome::Failed;

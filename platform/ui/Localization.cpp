@@ -98,7 +98,6 @@ int Localization::LoadUnclaimedTables(const std::filesystem::path& folder,
 }
 
 void Localization::RestoreChosenLanguage() {
-  if (!SaveStore::Exists(kChosenLanguageRecord)) return;
   std::shared_ptr<ChosenLanguage> stored;
   try {
     stored = SaveStore::Load<ChosenLanguage>(kChosenLanguageRecord);
@@ -107,7 +106,7 @@ void Localization::RestoreChosenLanguage() {
                      CurrentLanguage() + " is used");
     return;
   }
-  if (!stored) return;
+  if (!stored) return;  // none stored: no choice was ever made
   if (!HasLanguage(stored->language)) {
     EngineLog::Error("Localization: no table for the chosen language \"" + stored->language + "\"; " +
                      CurrentLanguage() + " is used");

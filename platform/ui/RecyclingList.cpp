@@ -95,7 +95,7 @@ bool RecyclingList::ScrollRowIntoView(int dataIndex) {
 
 float RecyclingList::RowTop(int dataIndex) const {
   if (dataIndex < 0 || dataIndex >= rowCount_) throw std::out_of_range("the list has no such row");
-  return static_cast<float>(dataIndex) * rowHeight_;
+  return TopOf(dataIndex);
 }
 
 float RecyclingList::MaxScroll() const { return std::max(0.0F, ContentHeight() - viewportHeight_); }
@@ -128,15 +128,14 @@ void RecyclingList::Recycle(RecyclingListCell& cell) {
 std::pair<int, int> RecyclingList::RowsInWindow() const {
   if (rowCount_ == 0 || rowHeight_ <= 0.0F) return {0, -1};
   const float windowEnd = scrollPosition_ + viewportHeight_;
-  const auto top = [this](int row) { return static_cast<float>(row) * rowHeight_; };
   // The quotients give the answer up to rounding; the steps after them settle it on the rows' own
   // edges, as the test of each row would.
   int first = RowNumber(std::floor(scrollPosition_ / rowHeight_), rowCount_);
-  while (first > 0 && top(first) > scrollPosition_) --first;
-  while (first < rowCount_ && top(first + 1) <= scrollPosition_) ++first;
+  while (first > 0 && TopOf(first) > scrollPosition_) --first;
+  while (first < rowCount_ && TopOf(first + 1) <= scrollPosition_) ++first;
   int last = RowNumber(std::ceil(windowEnd / rowHeight_), rowCount_) - 1;
-  while (last + 1 < rowCount_ && top(last + 1) < windowEnd) ++last;
-  while (last >= 0 && top(last) >= windowEnd) --last;
+  while (last + 1 < rowCount_ && TopOf(last + 1) < windowEnd) ++last;
+  while (last >= 0 && TopOf(last) >= windowEnd) --last;
   return {first, last};
 }
 
@@ -174,7 +173,7 @@ void RecyclingList::Refresh() {
   for (auto& shown : next) {
     shown.cell->dataIndex_ = shown.dataIndex;
     shown.cell->cellIndex_ = shown.dataIndex - first;
-    shown.cell->top_ = static_cast<float>(shown.dataIndex) * rowHeight_;
+    shown.cell->top_ = TopOf(shown.dataIndex);
   }
   shown_.swap(next);
   next.clear();

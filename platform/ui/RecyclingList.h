@@ -108,6 +108,8 @@ class RecyclingList : public Component {
   // The rows that overlap the window [scroll, scroll + viewport), as [first, last]; empty when first
   // is past last.
   std::pair<int, int> RowsInWindow() const;
+  // Where row `row` begins, unchecked: rows past the last have their tops too.
+  float TopOf(int row) const { return static_cast<float>(row) * rowHeight_; }
   void Recycle(RecyclingListCell& cell);
   float MaxScroll() const;
 
